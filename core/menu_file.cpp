@@ -1,0 +1,387 @@
+#include "menu_file.h"
+
+#include "atomic_file.h"
+#include "number_text.h"
+#include "windows1252.h"
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <sys/stat.h>
+#include <vector>
+
+namespace orv {
+namespace {
+
+// Splits the file into lines. Lines end with CR LF; a lone CR or LF also ends
+// a line, so that a hand-edited file reads as it looks. A final line end does
+// not start another (empty) line.
+class LineSource {
+public:
+    explicit LineSource(std::string_view bytes) : m_bytes(bytes) {}
+
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+
+    // The next line in raw bytes; empty at the end of the file.
+    std::string_view nextRaw() {
+        const std::size_t start = m_pos;
+        while (m_pos < m_bytes.size() && m_bytes[m_pos] != '\r' && m_bytes[m_pos] != '\n')
+            ++m_pos;
+        const std::string_view line = m_bytes.substr(start, m_pos - start);
+        if (m_pos < m_bytes.size()) {
+            if (m_bytes[m_pos] == '\r' && m_pos + 1 < m_bytes.size() && m_bytes[m_pos + 1] == '\n')
+                m_pos += 2;
+            else
+                ++m_pos;
+        }
+        return line;
+    }
+
+    std::optional<std::string> next() {
+        if (atEnd())
+            return std::nullopt;
+        return windows1252ToUtf8(nextRaw());
+    }
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_pos = 0;
+};
+
+// Integer fields: rounded, 16 bits with sign, then the editor's own range.
+void readInteger(const std::optional<std::string>& line, int& field, bool halfEven, int lowest,
+                 int highest) {
+    if (!line)
+        return;
+    const auto number = parseNumber(*line);
+    if (!number)
+        return;
+    const auto value = halfEven ? roundHalfEven16(*number) : roundDown16(*number);
+    if (value && *value >= lowest && *value <= highest)
+        field = *value;
+}
+
+constexpr int kAnyInteger = std::numeric_limits<int>::max();
+
+void readWholePixels(const std::optional<std::string>& line, double& field) {
+    if (!line)
+        return;
+    if (const auto number = parseNumber(*line))
+        field = std::floor(*number);
+}
+
+void readExactPixels(const std::optional<std::string>& line, double& field) {
+    if (!line)
+        return;
+    if (const auto number = parseNumber(*line))
+        field = *number;
+}
+
+void readSingle(const std::optional<std::string>& line, float& field) {
+    if (!line)
+        return;
+    const auto number = parseNumber(*line);
+    if (number && std::fabs(*number) <= std::numeric_limits<float>::max())
+        field = static_cast<float>(*number);
+}
+
+void readBoolean(const std::optional<std::string>& line, bool& field) {
+    if (!line)
+        return;
+    if (const auto value = parseBoolean(*line))
+        field = *value;
+}
+
+void readText(const std::optional<std::string>& line, std::string& field) {
+    if (line)
+        field = *line;
+}
+
+bool isOldVersionWithoutLine29(const std::string& version) {
+    return version == "4.1.0" || version == "4.1.1";
+}
+
+void readButtons(LineSource& lines, MenuDefinition& definition, int& count) {
+    int k = 0;
+    while (!lines.atEnd()) {
+        if (k == kButtonSlots) {
+            // More records than slots: the menu keeps the first twenty.
+            count = k;
+            return;
+        }
+        const std::string caption = *lines.next();
+        if (caption.empty()) {
+            count = k;
+            return;
+        }
+        MenuButton& button = definition.buttons[static_cast<std::size_t>(k)];
+        button.caption = caption;
+        readText(lines.next(), button.command);
+        readInteger(lines.next(), button.exitOnClick, true, -32768, 32767);
+        readText(lines.next(), button.argument);
+        if (auto description = lines.next())
+            button.description = decodeLineBreaks(*description);
+        ++k;
+        if (lines.atEnd()) {
+            // Without the terminating empty line the last record is not counted.
+            count = k - 1;
+            return;
+        }
+    }
+    count = k;
+}
+
+} // namespace
+
+MenuDefinition parseMenuDefinition(const MenuDefinition& base, std::string_view bytes) {
+    MenuDefinition d = base;
+    d.buttons.fill(MenuButton{});
+    LineSource lines(bytes);
+
+    if (!lines.atEnd())
+        d.formatVersion = windows1252ToUtf8(formatVersion(std::string(lines.nextRaw())));
+    lines.next(); // comment line
+
+    readText(lines.next(), d.caption);
+    readText(lines.next(), d.backgroundFile);
+    readInteger(lines.next(), d.windowPosition, false, 0, 4);
+    readInteger(lines.next(), d.buttonGap, false, 0, 100);
+    readInteger(lines.next(), d.buttonWidth, false, 20, 500);
+    readInteger(lines.next(), d.buttonHeight, false, 15, 100);
+    readWholePixels(lines.next(), d.firstButtonTop);
+    readWholePixels(lines.next(), d.firstButtonLeft);
+    readInteger(lines.next(), d.orientation, false, -32768, 32767);
+    lines.next(); // reserved
+    lines.next(); // reserved
+    readExactPixels(lines.next(), d.controlLeft);
+    readExactPixels(lines.next(), d.controlTop);
+    if (auto text = lines.next())
+        d.defaultText = decodeLineBreaks(*text);
+    readSingle(lines.next(), d.textFontSize);
+    readBoolean(lines.next(), d.textBold);
+    readBoolean(lines.next(), d.textItalic);
+    readBoolean(lines.next(), d.textUnderline);
+    readText(lines.next(), d.textRed);
+    readText(lines.next(), d.textGreen);
+    readText(lines.next(), d.textBlue);
+    readExactPixels(lines.next(), d.textLeft);
+    readExactPixels(lines.next(), d.textTop);
+    readExactPixels(lines.next(), d.textRight);
+    readExactPixels(lines.next(), d.textBottom);
+    readInteger(lines.next(), d.animationStyle, true, -1, 14);
+    if (isOldVersionWithoutLine29(d.formatVersion))
+        d.animateCaption = 0;
+    else
+        readInteger(lines.next(), d.animateCaption, true, 0, 1);
+
+    int count = 0;
+    readButtons(lines, d, count);
+    if (count >= 1 && count <= kButtonSlots)
+        d.buttonCount = count;
+    return d;
+}
+
+ReadResult readMenuDefinition(const MenuDefinition& base, const std::string& directory,
+                              const std::string& fileName) {
+    if (fileName.empty())
+        return {};
+    const std::string path = directory + "/" + fileName;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return {};
+    std::ostringstream content;
+    content << file.rdbuf();
+    return {ReadStatus::found, parseMenuDefinition(base, content.str())};
+}
+
+// ---------------------------------------------------------------------------
+
+const MenuWriter& editorWriter() {
+    static const MenuWriter writer{
+        "Orvanta Menu Editor",
+        4,
+        2,
+        0,
+        "Written by the Orvanta Menu Editor; the player reads one value per line, in this order.",
+        "-",
+        "-",
+        2,
+        false,
+    };
+    return writer;
+}
+
+const MenuWriter& wizardWriter() {
+    static const MenuWriter writer{
+        "Orvanta Setup Wizard",
+        4,
+        2,
+        0,
+        "Made with the Orvanta Setup Wizard; open it in the Menu Editor to fine-tune the layout.",
+        "-",
+        "-",
+        3,
+        true,
+    };
+    return writer;
+}
+
+namespace {
+
+class FileBuilder {
+public:
+    explicit FileBuilder(std::string& out) : m_out(out) {}
+
+    bool failed() const { return m_failed; }
+    const WriteOutcome& failure() const { return m_failure; }
+
+    // A one-line field; `what` names it in the error description.
+    void line(const std::string& text, const std::string& what) {
+        if (m_failed)
+            return;
+        if (text.find_first_of("\r\n") != std::string::npos) {
+            fail(kErrorLineBreakInField, "The " + what + " holds a line break.");
+            return;
+        }
+        const EncodeResult result = utf8ToWindows1252(text, m_out);
+        if (!result.ok) {
+            if (result.badCodePoint < 0)
+                fail(kErrorCharacterNotStorable, "The " + what + " is not valid text.");
+            else
+                fail(kErrorCharacterNotStorable, "The character " + describe(result.badCodePoint) +
+                                                     " in the " + what +
+                                                     " cannot be stored in a menu file.");
+            return;
+        }
+        m_out += "\r\n";
+    }
+
+    void number(const std::optional<std::string>& text, const std::string& what) {
+        if (!text) {
+            fail(kErrorNumberNotWritable, "The " + what + " is not a number that can be written.");
+            return;
+        }
+        line(*text, what);
+    }
+
+private:
+    static std::string describe(std::int32_t cp) {
+        std::string glyph;
+        if (cp >= 0x20)
+            glyph = "\"" + utf8Of(cp) + "\" ";
+        return glyph + "(" + codePointName(cp) + ")";
+    }
+
+    static std::string utf8Of(std::int32_t cp) {
+        std::string s;
+        const auto c = static_cast<std::uint32_t>(cp);
+        if (c < 0x80) {
+            s.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            s.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+        return s;
+    }
+
+    void fail(int number, std::string description) {
+        if (m_failed)
+            return;
+        m_failed = true;
+        m_failure = {WriteStatus::buildFailed, number, std::move(description)};
+    }
+
+    std::string& m_out;
+    bool m_failed = false;
+    WriteOutcome m_failure;
+};
+
+std::optional<std::string> formatPosition(double pixels, bool doublePrecision) {
+    return doublePrecision ? formatDouble(pixels) : formatSingle(static_cast<float>(pixels));
+}
+
+} // namespace
+
+BuildResult buildMenuFile(const MenuDefinition& d, const MenuWriter& w) {
+    BuildResult result;
+    FileBuilder b(result.bytes);
+    b.line(w.applicationTitle + " Menu Definition File. Version: " + formatInteger(w.major) + "." +
+               formatInteger(w.minor) + "." + formatInteger(w.revision),
+           "header");
+    b.line(w.comment, "comment line");
+    b.line(d.caption, "menu caption");
+    b.line(d.backgroundFile, "bitmap name");
+    b.line(formatInteger(d.windowPosition), "window position");
+    b.line(formatInteger(d.buttonGap), "button gap");
+    b.line(formatInteger(d.buttonWidth), "button width");
+    b.line(formatInteger(d.buttonHeight), "button height");
+    b.number(formatPosition(d.firstButtonTop, w.doublePrecisionPositions), "first button's top");
+    b.number(formatPosition(d.firstButtonLeft, w.doublePrecisionPositions),
+             "first button's left");
+    b.line(formatInteger(d.orientation), "orientation");
+    b.line(w.reserved12, "reserved line");
+    b.line(w.reserved13, "reserved line");
+    b.number(formatDouble(d.controlLeft), "control's left");
+    b.number(formatDouble(d.controlTop), "control's top");
+    b.line(encodeLineBreaks(d.defaultText), "default text");
+    b.number(formatSingle(d.textFontSize), "font size");
+    b.line(formatBoolean(d.textBold), "bold flag");
+    b.line(formatBoolean(d.textItalic), "italic flag");
+    b.line(formatBoolean(d.textUnderline), "underline flag");
+    b.line(d.textRed, "red component");
+    b.line(d.textGreen, "green component");
+    b.line(d.textBlue, "blue component");
+    b.number(formatDouble(d.textLeft), "text area's left");
+    b.number(formatDouble(d.textTop), "text area's top");
+    b.number(formatDouble(d.textRight), "text area's right");
+    b.number(formatDouble(d.textBottom), "text area's bottom");
+    b.line(formatInteger(d.animationStyle), "animation style");
+    b.line(formatInteger(d.animateCaption), "animate caption flag");
+
+    const int count = d.buttonCount < 0 ? 0 : std::min(d.buttonCount, kButtonSlots);
+    for (int k = 0; k < count; ++k) {
+        const MenuButton& button = d.buttons[static_cast<std::size_t>(k)];
+        const std::string which = " of button " + formatInteger(k + 1);
+        b.line(button.caption, "caption" + which);
+        b.line(button.command, "command" + which);
+        b.line(button.exitOnClick != 0 ? "1" : "0", "exit flag" + which);
+        b.line(button.argument, "argument" + which);
+        b.line(encodeLineBreaks(button.description), "description" + which);
+    }
+    for (int i = 0; i < w.emptyLinesAtEnd; ++i)
+        b.line("", "closing line");
+
+    if (b.failed()) {
+        result.outcome = b.failure();
+        result.bytes.clear();
+    }
+    return result;
+}
+
+WriteOutcome writeMenuDefinition(const MenuDefinition& definition, const std::string& path,
+                                 const MenuWriter& writer) {
+    BuildResult built = buildMenuFile(definition, writer);
+    if (built.outcome.status != WriteStatus::written)
+        return built.outcome;
+    if (!replaceFileAtomically(path, built.bytes))
+        return {WriteStatus::writeFailed, 0, {}};
+    return {};
+}
+
+} // namespace orv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "menu_definition.h"
+
+#include <string>
+
+namespace orv {
+
+enum class ReadStatus { found, notFound };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::notFound;
+    MenuDefinition definition; // meaningful only when found
+};
+
+// Reads `fileName` from `directory`. Every field that the file does not set
+// (a missing line, a value that does not convert or lies outside the values
+// the editor accepts) keeps its value from `base`. The button slots are reset
+// to "(Untitled)" first. Never fails on the content of a file: a file that
+// ends early leaves the rest as in `base`, and records past the twentieth are
+// not read. Gives notFound, with nothing changed, when the file is missing.
+// Positions come back in pixels: lines 9 and 10 rounded down, the control and
+// the text area with their fraction.
+ReadResult readMenuDefinition(const MenuDefinition& base, const std::string& directory,
+                              const std::string& fileName);
+// The same, from the bytes of a file already in memory.
+MenuDefinition parseMenuDefinition(const MenuDefinition& base, std::string_view bytes);
+
+// What differs between the files the two programs write.
+struct MenuWriter {
+    std::string applicationTitle;
+    int major = 4;
+    int minor = 2;
+    int revision = 0;
+    std::string comment;
+    std::string reserved12;
+    std::string reserved13;
+    int emptyLinesAtEnd = 2;
+    // The first button's position is single precision in the editor's files,
+    // double precision in the wizard's.
+    bool doublePrecisionPositions = false;
+};
+
+const MenuWriter& editorWriter();
+const MenuWriter& wizardWriter();
+
+enum class WriteStatus { written, buildFailed, writeFailed };
+
+struct WriteOutcome {
+    WriteStatus status = WriteStatus::written;
+    int errorNumber = 0;          // buildFailed only
+    std::string errorDescription; // buildFailed only
+};
+
+// Error numbers of buildFailed.
+constexpr int kErrorCharacterNotStorable = 1001;
+constexpr int kErrorLineBreakInField = 1002;
+constexpr int kErrorNumberNotWritable = 1003;
+
+struct BuildResult {
+    WriteOutcome outcome; // written or buildFailed
+    std::string bytes;    // the whole file when written
+};
+
+// Builds the whole file in memory, in Windows-1252 with CR LF line ends.
+// The caller has already converted positions to pixels.
+BuildResult buildMenuFile(const MenuDefinition& definition, const MenuWriter& writer);
+
+// Builds the file and replaces the file at `path` with it. buildFailed: a text
+// holds a character that the file cannot store, a one-line field holds a line
+// break, or a number is not finite; nothing is written. writeFailed: any
+// failure to create, write, sync or rename; the old file is then unchanged.
+WriteOutcome writeMenuDefinition(const MenuDefinition& definition, const std::string& path,
+                                 const MenuWriter& writer);
+
+} // namespace orv

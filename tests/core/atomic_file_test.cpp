@@ -1,0 +1,91 @@
+#include "atomic_file.h"
+#include "menu_file.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace orv;
+using orv::testing::readBytes;
+using orv::testing::TempDir;
+using orv::testing::writeBytes;
+
+namespace {
+
+mode_t modeOf(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(AtomicFile, FailuresLeaveTheOldFileAndNoTemporary) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "sub.ini");
+    struct Case {
+        const char* name;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"directory does not exist", dir.file("missing/orvamenu.ini")},
+        {"target is a directory", dir.file("sub.ini")},
+        {"empty name", dir.file("")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(replaceFileAtomically(c.path, "data"));
+        EXPECT_EQ(dir.listing(), "sub.ini;");
+    }
+    EXPECT_EQ(writeMenuDefinition({}, dir.file("sub.ini"), editorWriter()).status,
+              WriteStatus::writeFailed);
+}
+
+TEST(AtomicFile, ReplacedFileKeepsItsPermissionsNewFileFollowsTheUmask) {
+    TempDir dir;
+    const auto existing = dir.file("orvamenu.ini");
+    writeBytes(existing, "old");
+    ::chmod(existing.c_str(), 0640);
+    ASSERT_TRUE(replaceFileAtomically(existing, "new"));
+    EXPECT_EQ(readBytes(existing), "new");
+    EXPECT_EQ(modeOf(existing), 0640u);
+
+    const mode_t previous = ::umask(022);
+    const auto fresh = dir.file("orva2.ini");
+    ASSERT_TRUE(replaceFileAtomically(fresh, "fresh"));
+    ::umask(previous);
+    EXPECT_EQ(modeOf(fresh), 0644u);
+    EXPECT_EQ(dir.listing().size(), std::string("orvamenu.ini;orva2.ini;").size());
+}
+
+// The file-size limit cuts the write half-way, as a full disk would.
+TEST(AtomicFile, WriteCutOffByTheFileSizeLimitIsReported) {
+    TempDir dir;
+    const auto path = dir.file("orvamenu.ini");
+    const std::string old = "the previous menu\r\n";
+    writeBytes(path, old);
+    MenuDefinition d;
+    d.defaultText = std::string(4096, 'x');
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const WriteOutcome outcome = writeMenuDefinition(d, path, editorWriter());
+        ::_exit(outcome.status == WriteStatus::writeFailed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut write was not reported as writeFailed";
+    EXPECT_EQ(readBytes(path), old);
+    EXPECT_EQ(dir.listing(), "orvamenu.ini;");
+}
