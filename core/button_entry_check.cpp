@@ -1,0 +1,34 @@
+#include "button_entry_check.h"
+
+#include "application_titles.h"
+#include "command_syntax.h"
+#include "command_texts.h"
+
+namespace orv {
+
+ButtonEntryCheck checkButtonEntry(const std::string& caption, const std::string& command,
+                                  WindowLayer& layer) {
+    if (caption.empty()) {
+        layer.message(kCaptionMissingMessage, kEditorTitle, MessageIcon::none);
+        return {EntryOutcome::returnToDialog, EntryFocus::none, command};
+    }
+
+    ButtonEntryCheck result{EntryOutcome::store, EntryFocus::none,
+                            normaliseCommandSlashes(command)};
+
+    if (lacksLeadingBackslash(result.command) &&
+        !layer.ask(noPathInformationQuestion(), kNoPathInformationTitle, MessageIcon::question)) {
+        result.outcome = EntryOutcome::returnToDialog;
+        result.focus = EntryFocus::selectWholeCommand;
+        return result;
+    }
+
+    if (result.command.empty() && !layer.ask(noCommandInformationQuestion(),
+                                             kNoCommandInformationTitle, MessageIcon::question)) {
+        result.outcome = EntryOutcome::returnToDialog;
+        result.focus = EntryFocus::focusCommand;
+    }
+    return result;
+}
+
+} // namespace orv
