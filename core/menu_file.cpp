@@ -1,17 +1,16 @@
 #include "menu_file.h"
 
+#include "application_titles.h"
 #include "atomic_file.h"
 #include "number_text.h"
 #include "windows1252.h"
 
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 namespace orv {
@@ -96,9 +95,9 @@ void readBoolean(const std::optional<std::string>& line, bool& field) {
         field = *value;
 }
 
-void readText(const std::optional<std::string>& line, std::string& field) {
+void readText(std::optional<std::string>&& line, std::string& field) {
     if (line)
-        field = *line;
+        field = std::move(*line);
 }
 
 bool isOldVersionWithoutLine29(const std::string& version) {
@@ -133,6 +132,20 @@ void readButtons(LineSource& lines, MenuDefinition& definition, int& count) {
         }
     }
     count = k;
+}
+
+bool readWholeFile(const std::string& path, std::string& content) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    char buffer[16384];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        content.append(buffer, n);
+    // Reading a directory fails here, so a directory counts as missing.
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
 }
 
 } // namespace
@@ -190,22 +203,17 @@ ReadResult readMenuDefinition(const MenuDefinition& base, const std::string& dir
     if (fileName.empty())
         return {};
     const std::string path = directory + "/" + fileName;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    std::string content;
+    if (!readWholeFile(path, content))
         return {};
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {};
-    std::ostringstream content;
-    content << file.rdbuf();
-    return {ReadStatus::found, parseMenuDefinition(base, content.str())};
+    return {ReadStatus::found, parseMenuDefinition(base, content)};
 }
 
 // ---------------------------------------------------------------------------
 
 const MenuWriter& editorWriter() {
     static const MenuWriter writer{
-        "Orvanta Menu Editor",
+        kEditorTitle,
         4,
         2,
         0,
@@ -220,7 +228,7 @@ const MenuWriter& editorWriter() {
 
 const MenuWriter& wizardWriter() {
     static const MenuWriter writer{
-        "Orvanta Setup Wizard",
+        kWizardTitle,
         4,
         2,
         0,

@@ -82,6 +82,11 @@ std::int32_t nextCodePoint(std::string_view s, std::size_t& i) {
 } // namespace
 
 std::string windows1252ToUtf8(std::string_view bytes) {
+    bool ascii = true;
+    for (char c : bytes)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return std::string(bytes);
     std::string out;
     out.reserve(bytes.size());
     for (char c : bytes)
