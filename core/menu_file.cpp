@@ -66,17 +66,26 @@ void readInteger(const std::optional<std::string>& line, int& field, bool halfEv
 
 constexpr int kAnyInteger = std::numeric_limits<int>::max();
 
-void readWholePixels(const std::optional<std::string>& line, double& field) {
+// Positions are single-precision numbers in the editor's windows, and the
+// editor writes the first button's position back in single precision; a value
+// beyond that range does not convert, so a file that was opened can always be
+// saved again.
+std::optional<double> parsePosition(const std::optional<std::string>& line) {
     if (!line)
-        return;
-    if (const auto number = parseNumber(*line))
+        return std::nullopt;
+    const auto number = parseNumber(*line);
+    if (!number || std::fabs(*number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return number;
+}
+
+void readWholePixels(const std::optional<std::string>& line, double& field) {
+    if (const auto number = parsePosition(line))
         field = std::floor(*number);
 }
 
 void readExactPixels(const std::optional<std::string>& line, double& field) {
-    if (!line)
-        return;
-    if (const auto number = parseNumber(*line))
+    if (const auto number = parsePosition(line))
         field = *number;
 }
 

@@ -187,6 +187,7 @@ TEST(MenuFileReader, ValuesOutsideTheAcceptedRangeKeepTheBase) {
     base.textFontSize = 11;
     base.textBold = true;
     base.textLeft = 66;
+    base.controlLeft = 0;
     base.textTop = 77;
     base.animationStyle = 7;
     base.animateCaption = 1;
@@ -199,7 +200,7 @@ TEST(MenuFileReader, ValuesOutsideTheAcceptedRangeKeepTheBase) {
     EXPECT_EQ(m.firstButtonTop, 44);  // 1e309
     EXPECT_EQ(m.firstButtonLeft, 55); // nan
     EXPECT_EQ(m.orientation, 1);      // x
-    EXPECT_EQ(m.controlLeft, 1e300);
+    EXPECT_EQ(m.controlLeft, 0);      // 1e300 is beyond single precision
     EXPECT_EQ(m.controlTop, -0.25);
     EXPECT_EQ(m.defaultText, "");
     EXPECT_FLOAT_EQ(m.textFontSize, 11); // 1e39 is beyond single precision
@@ -375,4 +376,15 @@ TEST(MenuFileWriter, LineBreakInAOneLineFieldFailsTheBuild) {
     EXPECT_EQ(built.outcome.errorNumber, kErrorLineBreakInField);
     EXPECT_EQ(built.outcome.errorDescription, "The menu caption holds a line break.");
     EXPECT_EQ(built.bytes, "");
+}
+
+// Inputs the fuzzer found: each must read, and what was read must build again.
+TEST(MenuFileRoundTrip, FuzzFoundFilesReadAndSaveAgain) {
+    for (const auto& entry : std::filesystem::directory_iterator(kData + "/fuzz_found")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const MenuDefinition m = parseMenuDefinition({}, readBytes(entry.path()));
+        const BuildResult built = buildMenuFile(m, editorWriter());
+        EXPECT_EQ(built.outcome.status, WriteStatus::written) << built.outcome.errorDescription;
+        EXPECT_EQ(parseMenuDefinition({}, built.bytes).caption, m.caption);
+    }
 }
