@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace orv {
+
+// The font faces that menus name are not installed here; "Arial" and
+// "MS Sans Serif" (in any letter case) map to the metric-compatible
+// "Liberation Sans". Any other face is returned as it is.
+QString installedFamily(const QString& face);
+
+// A font of the named face (through installedFamily) and point size.
+// A size below 1 point, or not a number, gives 1 point, and a size beyond
+// kLargestPointSize gives that size, so that no value read from a menu file
+// can overflow Qt's conversion to whole pixels.
+inline constexpr double kLargestPointSize = 1638.0;
+QFont namedFont(const QString& face, double pointSize, bool bold = false, bool italic = false,
+                bool underline = false);
+
+// The point size that a font of `requested` points really gets on the
+// primary screen: Qt rounds it to whole pixels (at 96 dpi 10 gives 9.75).
+double realPointSize(const QString& face, double requested);
+
+} // namespace orv

@@ -1,0 +1,135 @@
+#include "qt_window_layer.h"
+
+#include "file_copy.h"
+#include "file_patterns.h"
+#include "fonts.h"
+#include "message_text.h"
+#include "pictures.h"
+#include "screen_metrics.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRandomGenerator>
+
+namespace orv {
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::question:
+        return QMessageBox::Question;
+    case MessageIcon::information:
+        return QMessageBox::Information;
+    case MessageIcon::critical:
+        return QMessageBox::Critical;
+    case MessageIcon::none:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Texts hold file names and whatever the author typed; shown as rich text a
+// "<" in them would vanish or restyle the box.
+void prepareBox(QMessageBox& box, const std::string& text, const std::string& title,
+                MessageIcon icon) {
+    box.setWindowTitle(toQString(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(text));
+    box.setIcon(qtIcon(icon));
+}
+
+} // namespace
+
+QtWindowLayer::QtWindowLayer(QWidget* parent) : m_parent(parent) {}
+
+void QtWindowLayer::setParent(QWidget* parent) {
+    m_parent = parent;
+}
+
+void QtWindowLayer::message(const std::string& text, const std::string& title, MessageIcon icon) {
+    QMessageBox box(m_parent.data());
+    prepareBox(box, text, title, icon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+bool QtWindowLayer::ask(const std::string& text, const std::string& title, MessageIcon icon) {
+    QMessageBox box(m_parent.data());
+    prepareBox(box, text, title, icon);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    // Escape and closing the box by its frame answer No.
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+std::string QtWindowLayer::input(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) {
+    QInputDialog dialog(m_parent.data());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(toQString(title));
+    dialog.setLabelText(displayText(prompt));
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    dialog.setTextValue(toQString(defaultText));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return fromQString(dialog.textValue());
+}
+
+void QtWindowLayer::yieldOnce() {
+    QCoreApplication::processEvents();
+}
+
+void QtWindowLayer::beep() {
+    QApplication::beep();
+}
+
+int QtWindowLayer::randomNumber(int bound) {
+    return bound > 1 ? QRandomGenerator::global()->bounded(bound) : 0;
+}
+
+double QtWindowLayer::screenWidthTwips() {
+    return screenWidthInTwips();
+}
+
+double QtWindowLayer::screenHeightTwips() {
+    return screenHeightInTwips();
+}
+
+int QtWindowLayer::twipsPerPixel() {
+    return twipsPerPixelOfScreen();
+}
+
+float QtWindowLayer::realFontSize(float requested) {
+    return static_cast<float>(realPointSize(QStringLiteral("Arial"), requested));
+}
+
+bool QtWindowLayer::fileExists(const std::string& path) {
+    return !path.empty() && QFileInfo(toQString(path)).isFile();
+}
+
+std::vector<std::string> QtWindowLayer::listFiles(const std::string& directory,
+                                                  const std::string& pattern) {
+    std::vector<std::string> names;
+    for (const QString& name : filesMatching(toQString(directory), toQString(pattern)))
+        names.push_back(fromQString(name));
+    return names;
+}
+
+bool QtWindowLayer::copyFile(const std::string& from, const std::string& to) {
+    return copyFileReplacing(from, to);
+}
+
+std::optional<PictureSize> QtWindowLayer::pictureSize(const std::string& path) {
+    const auto picture = loadPicture(toQString(path));
+    if (!picture)
+        return std::nullopt;
+    return PictureSize{picture->width(), picture->height()};
+}
+
+} // namespace orv

@@ -1,0 +1,142 @@
+// Pictures read from files the test draws itself, and colours in the packed form.
+
+#include "pictures.h"
+#include "qt_window_layer.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+// A 269 x 221 picture with three marked pixels, saved in the given format.
+QString drawPicture(const QTemporaryDir& dir, const QString& name, const char* format) {
+    QImage picture(269, 221, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 20, 30));
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(268, 0, qRgb(0, 255, 0));
+    picture.setPixel(268, 220, qRgb(1, 2, 3));
+    const QString path = dir.filePath(name);
+    if (!picture.save(path, format))
+        return {};
+    return path;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+} // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pictureSizeOfABitmap() {
+        QTemporaryDir dir;
+        const QString path = drawPicture(dir, "logo.bmp", "BMP");
+        QVERIFY(!path.isEmpty());
+        orv::QtWindowLayer layer;
+        const auto size = layer.pictureSize(path.toStdString());
+        QVERIFY(size.has_value());
+        QCOMPARE(size->width, 269);
+        QCOMPARE(size->height, 221);
+    }
+
+    void pictureSizeByContentNotName() {
+        QTemporaryDir dir;
+        const QString path = drawPicture(dir, "logo.bmp", "PNG");
+        QVERIFY(!path.isEmpty());
+        orv::QtWindowLayer layer;
+        const auto size = layer.pictureSize(path.toStdString());
+        QVERIFY(size.has_value());
+        QCOMPARE(size->width, 269);
+    }
+
+    void noSizeForWhatIsNoReadablePicture_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("text file") << "text";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("bitmap cut inside its header") << "cut";
+        QTest::newRow("bitmap header claiming 100000 x 100000 pixels") << "huge";
+        QTest::newRow("missing file") << "missing";
+        QTest::newRow("a directory") << "directory";
+    }
+    void noSizeForWhatIsNoReadablePicture() {
+        QFETCH(QString, damage);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("logo.bmp");
+        if (damage == "text") {
+            writeAll(path, "[menu]\r\nnot a picture\r\n");
+        } else if (damage == "empty") {
+            writeAll(path, {});
+        } else if (damage == "cut" || damage == "huge") {
+            QByteArray bytes = readAll(drawPicture(dir, "good.bmp", "BMP"));
+            QVERIFY(bytes.size() > 54);
+            if (damage == "cut") {
+                bytes.truncate(20);
+            } else {
+                qToLittleEndian<qint32>(100000, bytes.data() + 18);
+                qToLittleEndian<qint32>(100000, bytes.data() + 22);
+            }
+            writeAll(path, bytes);
+        } else if (damage == "directory") {
+            QVERIFY(QDir(dir.path()).mkdir("logo.bmp"));
+        }
+        orv::QtWindowLayer layer;
+        QVERIFY(!layer.pictureSize(path.toStdString()).has_value());
+        QVERIFY(!orv::loadPicture(path).has_value());
+    }
+
+    void pixelColoursOfALoadedBitmap_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("packed"); // -1: nothing
+        QTest::newRow("top left red") << 0 << 0 << 255;
+        QTest::newRow("top right green") << 268 << 0 << 65280;
+        QTest::newRow("bottom right 1, 2, 3") << 268 << 220 << 1 + 2 * 256 + 3 * 65536;
+        QTest::newRow("inside") << 100 << 100 << 10 + 20 * 256 + 30 * 65536;
+        QTest::newRow("left of the picture") << -1 << 0 << -1;
+        QTest::newRow("right of the picture") << 269 << 0 << -1;
+        QTest::newRow("below the picture") << 0 << 221 << -1;
+    }
+    void pixelColoursOfALoadedBitmap() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, packed);
+        QTemporaryDir dir;
+        const auto picture = orv::loadPicture(drawPicture(dir, "logo.bmp", "BMP"));
+        QVERIFY(picture.has_value());
+        const auto colour = orv::pixelColour(*picture, x, y);
+        QCOMPARE(colour.value_or(-1), packed);
+    }
+
+    void packedColour_data() {
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<int>("packed");
+        QTest::newRow("black") << qRgb(0, 0, 0) << 0;
+        QTest::newRow("red") << qRgb(255, 0, 0) << 255;
+        QTest::newRow("green") << qRgb(0, 255, 0) << 65280;
+        QTest::newRow("blue") << qRgb(0, 0, 255) << 16711680;
+        QTest::newRow("white") << qRgb(255, 255, 255) << 16777215;
+        QTest::newRow("1, 2, 3") << qRgb(1, 2, 3) << 197121;
+        QTest::newRow("alpha ignored") << qRgba(1, 2, 3, 0) << 197121;
+    }
+    void packedColour() {
+        QFETCH(QRgb, colour);
+        QFETCH(int, packed);
+        QCOMPARE(orv::packedColour(colour), packed);
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"
