@@ -1,0 +1,189 @@
+#include "editor_model.h"
+
+#include "button_readjustment.h"
+#include "command_line.h"
+#include "editor_messages.h"
+#include "file_names.h"
+#include "menu_file.h"
+#include "number_text.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace orv {
+
+EditorModel::EditorModel(WindowLayer& layer, std::string programDirectory, int twipsPerPixel)
+    : m_layer(layer), m_directory(std::move(programDirectory)),
+      m_twipsPerPixel(twipsPerPixel > 0 ? twipsPerPixel : 15), m_panel(layer, m_directory),
+      m_canvas(layer, m_directory, m_panel.flags(), m_panel.settings(), m_buttons) {
+    m_panel.layoutCanvas = [this] { m_canvas.layoutCanvas(); };
+}
+
+MenuPlaces EditorModel::places() {
+    return {m_panel, m_canvas, m_buttons, m_colour, m_twipsPerPixel};
+}
+
+StartUpOutcome EditorModel::editorStartUp(const std::optional<std::string>& argument,
+                                          const std::function<bool()>& anotherInstanceRunning) {
+    m_helpFile = pathInDirectory(m_directory, messages::kHelpFile);
+    flags().loadingInProgress = true;
+    if (anotherInstanceRunning && anotherInstanceRunning())
+        return StartUpOutcome::anotherInstanceRunning;
+    if (m_layer.screenHeightTwips() < 590.0 * m_twipsPerPixel) {
+        m_layer.message(messages::kResolutionTooLow, kEditorTitle, MessageIcon::none);
+        return StartUpOutcome::resolutionTooLow;
+    }
+    m_panel.hideInformation();
+    if (argument) {
+        m_currentMenuFile = fileNameFromCommandLine(*argument);
+        m_panel.changeIniName(m_currentMenuFile);
+    } else {
+        m_currentMenuFile = PanelModel::kDefaultIniName;
+    }
+    flags().backgroundReloadPending = true;
+    m_canvas.createCanvas();
+    readCurrentMenu();
+    checkFirstUse();
+    if (m_view)
+        m_view->showPanelOnTop(panelPlace());
+    flags().loadingInProgress = false;
+    m_layer.yieldOnce();
+    m_canvas.layoutCanvas();
+    readjustFirstButton();
+    flags().modified = false;
+    return StartUpOutcome::running;
+}
+
+PixelPlace EditorModel::panelPlace() {
+    const double topTwips = (m_layer.screenHeightTwips() - PanelModel::kHeightTwips) / 2;
+    const auto pixels = [this](double twips) {
+        return static_cast<int>(roundHalfEven(twips / m_twipsPerPixel));
+    };
+    return {0, pixels(topTwips), pixels(PanelModel::kWidthTwips), pixels(PanelModel::kHeightTwips)};
+}
+
+void EditorModel::readCurrentMenu() {
+    ReadResult result;
+    if (isBareFileName(m_currentMenuFile))
+        result =
+            readMenuDefinition(currentMenuDefinition(places()), m_directory, m_currentMenuFile);
+    if (result.status == ReadStatus::notFound) {
+        m_layer.message(messages::kIniNotFound, kEditorTitle, MessageIcon::none);
+        return;
+    }
+    spreadMenuDefinition(result.definition);
+    m_panel.changeIniName(m_currentMenuFile);
+}
+
+void EditorModel::checkFirstUse() {
+    const std::filesystem::path flagFile =
+        pathInDirectory(m_directory, messages::kFirstUseFlagFile);
+    std::error_code error;
+    if (std::filesystem::exists(flagFile, error))
+        return;
+    m_panel.showInformation();
+    m_layer.message(messages::kFirstUse, messages::kFirstUseTitle, MessageIcon::information);
+    // A flag file that cannot be written only means the message shows again
+    // at the next start.
+    std::ofstream file(flagFile, std::ios::binary | std::ios::trunc);
+    file << messages::kFirstUseFlagContent;
+}
+
+void EditorModel::readjustFirstButton() {
+    const CanvasState& state = m_canvas.state();
+    const ReadjustedPosition moved = readjustOffCanvasButtons(
+        state.slots[0].rect.left, state.slots[0].rect.top, state.window.width, state.window.height);
+    if (!moved.changed)
+        return;
+    m_canvas.setFirstButtonPosition(moved.left, moved.top);
+    m_canvas.layoutCanvas();
+    m_layer.message(messages::kButtonsReadjusted, kEditorTitle, MessageIcon::none);
+}
+
+void EditorModel::openMenu() {
+    if (flags().modified &&
+        m_layer.ask(messages::kSaveChangesQuestion, kEditorTitle, MessageIcon::question))
+        saveMenu();
+    const std::string remembered = m_currentMenuFile;
+    OpenDialogAnswer answer;
+    if (m_view)
+        answer = m_view->runOpenDialog(openDialogContents(m_layer, m_directory, m_currentMenuFile));
+    switch (answer.closed) {
+    case OpenDialogAnswer::Closed::open:
+        m_currentMenuFile = answer.name;
+        break;
+    case OpenDialogAnswer::Closed::cancel:
+        m_currentMenuFile.clear();
+        break;
+    case OpenDialogAnswer::Closed::windowFrame:
+        break;
+    }
+    if (!m_currentMenuFile.empty()) {
+        flags().loadingInProgress = true;
+        readCurrentMenu();
+    } else {
+        m_currentMenuFile = remembered;
+    }
+    flags().loadingInProgress = false;
+    m_layer.yieldOnce();
+    m_canvas.layoutCanvas();
+    flags().modified = false;
+}
+
+void EditorModel::saveMenu() {
+    const MenuDefinition definition = gatherMenuDefinition();
+    const std::string name = m_panel.saveFileName();
+    // A name with path information would write outside the program
+    // directory; it fails like any other name that cannot be written.
+    WriteOutcome outcome{WriteStatus::writeFailed, 0, {}};
+    if (isBareFileName(name))
+        outcome =
+            writeMenuDefinition(definition, pathInDirectory(m_directory, name), editorWriter());
+    switch (outcome.status) {
+    case WriteStatus::written:
+        flags().modified = false;
+        m_layer.message(messages::kMenuSaved, kEditorTitle, MessageIcon::none);
+        break;
+    case WriteStatus::buildFailed:
+        m_layer.message(std::string(messages::kSaveErrorPrefix) +
+                            std::to_string(outcome.errorNumber) + ": " + outcome.errorDescription,
+                        kEditorTitle, MessageIcon::none);
+        break;
+    case WriteStatus::writeFailed:
+        m_layer.message(messages::kUnableToWrite, kEditorTitle, MessageIcon::none);
+        break;
+    }
+}
+
+bool EditorModel::exitEditor() {
+    if (!flags().modified)
+        return true;
+    return m_layer.ask(messages::kConfirmScrap, messages::kConfirmScrapTitle,
+                       MessageIcon::question);
+}
+
+void EditorModel::showHelp() {
+    if (m_helpFile.empty())
+        m_helpFile = pathInDirectory(m_directory, messages::kHelpFile);
+    if (!m_layer.fileExists(m_helpFile)) {
+        m_layer.message(messages::kHelpMissing, kEditorTitle, MessageIcon::none);
+        return;
+    }
+    if (m_view)
+        m_view->openHelpFile(m_helpFile);
+}
+
+void EditorModel::panelMinimised(bool minimised) {
+    if (m_view && m_canvas.state().windowShown)
+        m_view->setCanvasWindowShown(!minimised);
+}
+
+MenuDefinition EditorModel::gatherMenuDefinition() {
+    return orv::gatherMenuDefinition(places());
+}
+
+void EditorModel::spreadMenuDefinition(const MenuDefinition& definition) {
+    orv::spreadMenuDefinition(definition, places());
+}
+
+} // namespace orv

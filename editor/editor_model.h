@@ -1,0 +1,89 @@
+#pragma once
+
+#include "canvas_model.h"
+#include "editor_view.h"
+#include "menu_definition.h"
+#include "menu_spread.h"
+#include "panel_model.h"
+#include "window_layer.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace orv {
+
+enum class StartUpOutcome { running, anotherInstanceRunning, resolutionTooLow };
+
+// The Menu Editor without its windows: start-up, Open, Save, Exit and help,
+// over the panel, the canvas and the table of button records. Every file it
+// names lies in the program directory and is named without a path.
+class EditorModel {
+  public:
+    EditorModel(WindowLayer& layer, std::string programDirectory, int twipsPerPixel);
+    EditorModel(const EditorModel&) = delete;
+    EditorModel& operator=(const EditorModel&) = delete;
+
+    void setView(EditorView* view) { m_view = view; }
+
+    PanelModel& panel() { return m_panel; }
+    const PanelModel& panel() const { return m_panel; }
+    CanvasModel& canvas() { return m_canvas; }
+    const CanvasModel& canvas() const { return m_canvas; }
+    std::array<MenuButton, kButtonSlots>& buttons() { return m_buttons; }
+    EditorFlags& flags() { return m_panel.flags(); }
+    const EditorFlags& flags() const { return m_panel.flags(); }
+
+    // Runs once when the editor starts. `argument` is the command-line
+    // argument, if any; `anotherInstanceRunning` is asked once, after the
+    // loading flag is set. Anything but `running` means the program ends;
+    // the resolution message has then been shown.
+    StartUpOutcome editorStartUp(const std::optional<std::string>& argument,
+                                 const std::function<bool()>& anotherInstanceRunning);
+
+    // The panel's "&Open...": offers to save changes, runs the Open dialog,
+    // reads the chosen file, lays the canvas out and clears the modified flag.
+    void openMenu();
+    // The panel's "&Save" (and Enter in the panel): writes the menu under the
+    // INI name, or "orvamenu.ini" when "Default" is checked, and tells the
+    // outcome. A name that is not a bare file name writes nothing.
+    void saveMenu();
+    // The panel's "E&xit": true when the panel is to close, after asking
+    // whether unsaved changes may be scrapped.
+    bool exitEditor();
+    // "View &Help" and F1.
+    void showHelp();
+    // The panel minimised or shown again: the canvas follows it.
+    void panelMinimised(bool minimised);
+
+    MenuDefinition gatherMenuDefinition();
+    void spreadMenuDefinition(const MenuDefinition& definition);
+
+    const std::string& currentMenuFile() const { return m_currentMenuFile; }
+    const std::string& helpFile() const { return m_helpFile; }
+    int twipsPerPixel() const { return m_twipsPerPixel; }
+    // The panel's place on the screen: left edge, vertically centred.
+    PixelPlace panelPlace();
+
+  private:
+    MenuPlaces places();
+    // Reads currentMenuFile and spreads it; "INI File not found." when the
+    // name is missing or not a bare file name.
+    void readCurrentMenu();
+    void checkFirstUse();
+    void readjustFirstButton();
+
+    WindowLayer& m_layer;
+    std::string m_directory;
+    int m_twipsPerPixel;
+    EditorView* m_view = nullptr;
+    PanelModel m_panel;
+    std::array<MenuButton, kButtonSlots> m_buttons;
+    CanvasModel m_canvas;
+    KeptColourLines m_colour;
+    std::string m_currentMenuFile = PanelModel::kDefaultIniName;
+    std::string m_helpFile;
+};
+
+} // namespace orv
