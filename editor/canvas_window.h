@@ -18,10 +18,12 @@ class InvertedShape;
 // The canvas: a borderless window that shows the canvas model, element by
 // element, from the bottom up: Image1 (the background), HandFill(0),
 // Handl1(0), Shape1, Label1, then HandFill(i), Handl1(i) for i = 1..7, the
-// buttons LButton(0..19) and MinButt. Construct it before the model's
-// createCanvas runs; it attaches itself as the model's view and follows every
-// change from then on. Pointer moves over the background, a button or the
-// text area go to the model.
+// buttons LButton(0..19) and MinButt. It may be built before or after the
+// model's createCanvas: it applies the model's whole state at once, attaches
+// itself as the model's view and follows every change from then on. The
+// model must outlive the window, which detaches itself when destroyed.
+// Pointer moves over the background, a button or the text area go to the
+// model.
 class CanvasWindow : public QWidget, public CanvasView {
   public:
     explicit CanvasWindow(CanvasModel& model, QWidget* parent = nullptr);
