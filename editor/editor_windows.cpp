@@ -1,0 +1,47 @@
+#include "editor_windows.h"
+
+#include "canvas_window.h"
+#include "help_opener.h"
+#include "message_text.h"
+#include "open_dialog.h"
+#include "panel_window.h"
+
+namespace orv {
+
+EditorWindows::EditorWindows(EditorModel& editor)
+    : m_editor(editor), m_canvas(std::make_unique<CanvasWindow>(editor.canvas())),
+      m_panel(std::make_unique<PanelWindow>(editor)) {
+    m_canvas->setWindowTitle(toQString(editor.panel().menuCaption()));
+    // The canvas has no title bar; its title is what the taskbar shows.
+    editor.panel().retitleCanvas = [this](const std::string& caption) {
+        m_canvas->setWindowTitle(toQString(caption));
+    };
+    editor.setView(this);
+}
+
+EditorWindows::~EditorWindows() {
+    m_editor.setView(nullptr);
+    m_editor.panel().retitleCanvas = nullptr;
+    m_editor.panel().changed = nullptr;
+}
+
+void EditorWindows::showPanelOnTop(const PixelPlace& place) {
+    m_panel->move(place.left, place.top);
+    m_panel->show();
+}
+
+OpenDialogAnswer EditorWindows::runOpenDialog(const OpenDialogContents& contents) {
+    return orv::runOpenDialog(contents, m_editor.twipsPerPixel(), m_panel.get());
+}
+
+void EditorWindows::openHelpFile(const std::string& path) {
+    // What the desktop does with the file is its own affair; nothing is
+    // reported either way.
+    orv::openHelpFile(path);
+}
+
+void EditorWindows::setCanvasWindowShown(bool shown) {
+    m_canvas->setVisible(shown);
+}
+
+} // namespace orv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editor_model.h"
+#include "editor_view.h"
+
+#include <memory>
+
+namespace orv {
+
+class CanvasWindow;
+class PanelWindow;
+
+// The Menu Editor's two top-level windows, the settings panel and the
+// canvas, bound to the editor model, and the dialogs the model asks for.
+// Construct it before the model's start-up runs.
+class EditorWindows : public EditorView {
+  public:
+    explicit EditorWindows(EditorModel& editor);
+    ~EditorWindows() override;
+    EditorWindows(const EditorWindows&) = delete;
+    EditorWindows& operator=(const EditorWindows&) = delete;
+
+    PanelWindow& panel() { return *m_panel; }
+    CanvasWindow& canvas() { return *m_canvas; }
+
+    void showPanelOnTop(const PixelPlace& place) override;
+    OpenDialogAnswer runOpenDialog(const OpenDialogContents& contents) override;
+    void openHelpFile(const std::string& path) override;
+    void setCanvasWindowShown(bool shown) override;
+
+  private:
+    EditorModel& m_editor;
+    std::unique_ptr<CanvasWindow> m_canvas;
+    std::unique_ptr<PanelWindow> m_panel;
+};
+
+} // namespace orv

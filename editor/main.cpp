@@ -1,0 +1,39 @@
+// Orvedit, the Orvanta Menu Editor.
+
+#include "editor_model.h"
+#include "editor_windows.h"
+#include "message_text.h"
+#include "panel_window.h"
+#include "program_directory.h"
+#include "qt_window_layer.h"
+#include "screen_metrics.h"
+#include "single_instance.h"
+
+#include <QApplication>
+#include <optional>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    application.setApplicationName("Orvedit");
+    // Closing the panel ends the editor, even while the canvas is shown.
+    application.setQuitOnLastWindowClosed(false);
+
+    const std::string directory = orv::programDirectory();
+    orv::QtWindowLayer layer;
+    orv::EditorModel editor(layer, directory, orv::twipsPerPixelOfScreen());
+    orv::EditorWindows windows(editor);
+    layer.setParent(&windows.panel());
+    windows.panel().closed = [] { QApplication::quit(); };
+
+    const QStringList arguments = QApplication::arguments();
+    std::optional<std::string> argument;
+    if (arguments.size() > 1)
+        argument = orv::fromQString(arguments.at(1));
+
+    orv::SingleInstanceLock lock;
+    const orv::StartUpOutcome outcome = editor.editorStartUp(
+        argument, [&] { return !lock.acquire("Orvedit", orv::toQString(directory)); });
+    if (outcome != orv::StartUpOutcome::running)
+        return 0;
+    return QApplication::exec();
+}

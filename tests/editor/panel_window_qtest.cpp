@@ -1,0 +1,311 @@
+#include "canvas_window.h"
+#include "editor_model.h"
+#include "editor_windows.h"
+#include "panel_window.h"
+#include "scripted_window_layer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using orv::testing::ScriptedWindowLayer;
+
+class PanelWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    // A started editor on an empty program directory that has been used
+    // before, with its windows.
+    struct Editor {
+        QTemporaryDir dir;
+        ScriptedWindowLayer layer;
+        std::unique_ptr<orv::EditorModel> model;
+        std::unique_ptr<orv::EditorWindows> windows;
+
+        Editor() {
+            QFile flag(dir.filePath("Orvedit.ini"));
+            flag.open(QIODevice::WriteOnly);
+            model = std::make_unique<orv::EditorModel>(layer, dir.path().toStdString(), 15);
+            windows = std::make_unique<orv::EditorWindows>(*model);
+            model->editorStartUp(std::nullopt, [] { return false; });
+            layer.shown.clear();
+        }
+        orv::PanelWindow& panel() { return windows->panel(); }
+        template <typename T> T* find(const char* name) {
+            return windows->panel().findChild<T*>(QString::fromLatin1(name));
+        }
+        std::vector<std::string> messages() const {
+            std::vector<std::string> texts;
+            for (const auto& shown : layer.shown)
+                texts.push_back(shown.text);
+            return texts;
+        }
+    };
+
+  private slots:
+    void controlsStandAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("pixels");
+        const QString panel = "PanelWindow";
+        const auto row = [](const char* name, const QString& parent, QRect pixels) {
+            QTest::newRow(name) << QString(name) << parent << pixels;
+        };
+        // 15 twips make one pixel.
+        row("Label1", panel, {8, 8, 121, 17});
+        row("Label2", panel, {144, 8, 57, 17});
+        row("HScroll1", panel, {8, 24, 193, 17});
+        row("Label3", panel, {8, 52, 121, 17});
+        row("Label4", panel, {152, 52, 49, 17});
+        row("HScroll2", panel, {8, 68, 193, 17});
+        row("Label5", panel, {8, 96, 121, 17});
+        row("Label6", panel, {152, 96, 49, 17});
+        row("HScroll3", panel, {8, 112, 193, 17});
+        row("Label11", panel, {8, 140, 121, 17});
+        row("Label12", panel, {152, 140, 49, 17});
+        row("HScroll4", panel, {8, 156, 193, 17});
+        row("Label7", panel, {8, 184, 121, 17});
+        row("Label8", panel, {152, 184, 49, 17});
+        row("Text1", panel, {8, 200, 193, 19});
+        row("Label14", panel, {8, 225, 193, 17});
+        row("Text6", panel, {8, 241, 193, 19});
+        row("Check1", panel, {8, 264, 193, 17});
+        row("Frame5", panel, {8, 296, 193, 69});
+        row("Option2(0)", "Frame5", {8, 16, 73, 17});
+        row("Option2(1)", "Frame5", {96, 16, 81, 17});
+        row("Combo1", "Frame5", {8, 36, 177, 21});
+        row("Command8", panel, {8, 400, 193, 17});
+        row("Label13", panel, {8, 432, 81, 17});
+        row("Check2", panel, {80, 432, 65, 17});
+        row("Command7", panel, {144, 436, 57, 33});
+        row("Text5", panel, {8, 448, 129, 19});
+        row("Frame1", panel, {8, 476, 65, 73});
+        row("Frame2", panel, {80, 476, 65, 73});
+        row("Option1(1)", "Frame2", {8, 16, 17, 17});
+        row("Option1(2)", "Frame2", {40, 16, 17, 17});
+        row("Option1(0)", "Frame2", {24, 32, 17, 17});
+        row("Option1(3)", "Frame2", {8, 48, 17, 17});
+        row("Option1(4)", "Frame2", {40, 48, 17, 17});
+        row("Command2", panel, {152, 476, 49, 33});
+        row("Command1", panel, {152, 516, 49, 33});
+        row("Frame4", panel, {8, 8, 193, 545});
+        row("Text4", "Frame4", {8, 16, 177, 441});
+        row("DoneReading", "Frame4", {8, 464, 177, 25});
+        row("ViewHelp", "Frame4", {8, 488, 177, 25});
+    }
+
+    void controlsStandAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, pixels);
+        Editor editor;
+        QCOMPARE(editor.panel().size(), QSize(210, 558));
+        const auto* control = editor.panel().findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), pixels);
+    }
+
+    void controlsShowTheirStartValues() {
+        Editor editor;
+        QCOMPARE(editor.panel().windowTitle(), QString("Menu Editor - Orvanta"));
+        QCOMPARE(editor.find<QLabel>("Label2")->text(), QString("1"));
+        QCOMPARE(editor.find<QLabel>("Label4")->text(), QString("5"));
+        QCOMPARE(editor.find<QLabel>("Label6")->text(), QString("100"));
+        QCOMPARE(editor.find<QLabel>("Label12")->text(), QString("25"));
+        const auto* count = editor.find<QScrollBar>("HScroll1");
+        QCOMPARE(count->minimum(), 1);
+        QCOMPARE(count->maximum(), 20);
+        QCOMPARE(count->pageStep(), 2);
+        QCOMPARE(editor.find<QScrollBar>("HScroll3")->pageStep(), 20);
+        QCOMPARE(editor.find<QLineEdit>("Text1")->text(), QString("logo.bmp"));
+        QCOMPARE(editor.find<QLineEdit>("Text5")->text(), QString("orvamenu.ini"));
+        QCOMPARE(editor.find<QLineEdit>("Text6")->text(), QString());
+        QVERIFY(!editor.find<QRadioButton>("Option2(0)")->isChecked());
+        QVERIFY(!editor.find<QRadioButton>("Option2(1)")->isChecked());
+        QVERIFY(editor.find<QRadioButton>("Option1(0)")->isChecked());
+        const auto* styles = editor.find<QComboBox>("Combo1");
+        QCOMPARE(styles->count(), 15);
+        QCOMPARE(styles->currentIndex(), -1);
+        QCOMPARE(styles->itemText(13), QString("Spill Out, Bottom Up"));
+        QCOMPARE(editor.find<QGroupBox>("Frame5")->title(),
+                 QString("Button Orientation && Animation"));
+        QVERIFY(editor.find<QPushButton>("Command2")->isDefault());
+        QVERIFY(!editor.find<QGroupBox>("Frame4")->isVisible());
+        QVERIFY(editor.find<QPlainTextEdit>("Text4")->toPlainText().startsWith(
+            "Buttons that have no link associated with them"));
+    }
+
+    void thePanelStandsAtTheLeftEdgeCentred() {
+        Editor editor;
+        // The scripted screen is 1024 x 768 pixels: (768 - 558) / 2 = 105.
+        QVERIFY(editor.panel().isVisible());
+        QCOMPARE(editor.panel().pos(), QPoint(0, 105));
+        QVERIFY(editor.panel().windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(editor.panel().testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(!(editor.panel().windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void minimisingThePanelHidesTheCanvas() {
+        Editor editor;
+        auto& canvas = editor.windows->canvas();
+        QVERIFY(canvas.isVisible());
+        editor.panel().setWindowState(Qt::WindowMinimized);
+        QVERIFY(!canvas.isVisible());
+        editor.panel().setWindowState(Qt::WindowNoState);
+        QVERIFY(canvas.isVisible());
+        editor.panel().setWindowState(Qt::WindowMaximized);
+        QVERIFY(!(editor.panel().windowState() & Qt::WindowMaximized));
+    }
+
+    void typingTheNameOfAnExistingBitmapLoadsIt() {
+        Editor editor;
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        const QString path = editor.dir.filePath("back.bmp");
+        QVERIFY(picture.save(path, "BMP"));
+        editor.layer.files.insert(path.toStdString());
+        editor.layer.pictures[path.toStdString()] = {300, 200};
+
+        auto* bitmap = editor.find<QLineEdit>("Text1");
+        bitmap->clear();
+        editor.model->flags().modified = false;
+        QTest::keyClicks(bitmap, "back.bm");
+        QVERIFY(!editor.model->flags().modified);
+        QTest::keyClick(bitmap, 'p');
+        QVERIFY(editor.model->flags().modified);
+        QCOMPARE(editor.windows->canvas().size(), QSize(300, 200));
+        QVERIFY(editor.layer.shown.empty());
+    }
+
+    void enterSaves() {
+        Editor editor;
+        auto* name = editor.find<QLineEdit>("Text5");
+        name->setFocus();
+        name->setText("orvaenter.ini");
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(editor.messages(), std::vector<std::string>{"Menu Saved"});
+        QVERIFY(QFile::exists(editor.dir.filePath("orvaenter.ini")));
+
+        QTest::keyClick(editor.find<QScrollBar>("HScroll2"), Qt::Key_Enter);
+        QCOMPARE(editor.messages().size(), std::size_t(2));
+    }
+
+    void aScrollBarChangeLaysOutTheCanvas() {
+        Editor editor;
+        QVERIFY(!editor.model->flags().modified);
+        editor.find<QScrollBar>("HScroll1")->setValue(3);
+        editor.find<QScrollBar>("HScroll2")->setValue(10);
+        QCOMPARE(editor.find<QLabel>("Label2")->text(), QString("3"));
+        QCOMPARE(editor.find<QLabel>("Label4")->text(), QString("10"));
+        QVERIFY(editor.model->flags().modified);
+        // The first button stands at (60, 120) twips, 100 x 25 pixels; each
+        // further one 25 + 10 pixels lower.
+        const orv::CanvasState& state = editor.model->canvas().state();
+        QVERIFY(state.slot(2).visible);
+        QVERIFY(!state.slot(3).visible);
+        QCOMPARE(state.slot(2).rect.top, 120.0 + 2 * 35 * 15);
+        auto* third = editor.windows->canvas().lButton(2);
+        QVERIFY(third->isVisibleTo(&editor.windows->canvas()));
+        QCOMPARE(third->geometry(), QRect(4, 8 + 70, 100, 25));
+
+        editor.find<QRadioButton>("Option2(1)")->click();
+        QCOMPARE(editor.model->panel().settings().orientation, 1);
+        QCOMPARE(third->geometry(), QRect(4 + 2 * 110, 8, 100, 25));
+    }
+
+    void typedPathCharactersAreRefused() {
+        Editor editor;
+        auto* bitmap = editor.find<QLineEdit>("Text1");
+        bitmap->setCursorPosition(4);
+        QTest::keyClick(bitmap, '\\');
+        QCOMPARE(bitmap->text(), QString("logo.bmp"));
+        QCOMPARE(editor.layer.shown.size(), std::size_t(1));
+        QVERIFY(editor.layer.shown[0].text.find("You have to move the image to the") !=
+                std::string::npos);
+
+        auto* name = editor.find<QLineEdit>("Text5");
+        name->setSelection(4, 4);
+        QTest::keyClick(name, ':');
+        QCOMPARE(name->text(), QString("orva.ini"));
+        QCOMPARE(name->cursorPosition(), 4);
+        QCOMPARE(editor.model->panel().iniName(), std::string("orva.ini"));
+        QVERIFY(editor.layer.shown[1].text.find("You have to save the INI file to the") !=
+                std::string::npos);
+
+        // Other characters go in as typed; pasted text is not examined.
+        QTest::keyClick(name, 'x');
+        QCOMPARE(name->text(), QString("orvax.ini"));
+        name->setText("C:\\pasted\\orva.ini");
+        QCOMPARE(editor.model->panel().iniName(), std::string("C:\\pasted\\orva.ini"));
+        QCOMPARE(editor.layer.shown.size(), std::size_t(2));
+    }
+
+    void defaultGreysTheNameBox() {
+        Editor editor;
+        auto* check = editor.find<QCheckBox>("Check2");
+        check->click();
+        QVERIFY(!editor.find<QLineEdit>("Text5")->isEnabled());
+        QCOMPARE(editor.find<QLineEdit>("Text5")->text(), QString("orvamenu.ini"));
+        check->click();
+        QVERIFY(editor.find<QLineEdit>("Text5")->isEnabled());
+    }
+
+    void captionRetitlesTheCanvas() {
+        Editor editor;
+        QTest::keyClicks(editor.find<QLineEdit>("Text6"), "My Menu");
+        QCOMPARE(editor.windows->canvas().windowTitle(), QString("My Menu"));
+        QVERIFY(!editor.model->flags().modified);
+    }
+
+    void moreInfoShowsTheInformationFrame() {
+        Editor editor;
+        auto* frame = editor.find<QGroupBox>("Frame4");
+        QTest::mouseClick(editor.find<QLabel>("Label8"), Qt::LeftButton);
+        QVERIFY(frame->isVisible());
+        editor.find<QPushButton>("DoneReading")->click();
+        QVERIFY(!frame->isVisible());
+        editor.find<QPushButton>("ViewHelp")->click();
+        QCOMPARE(editor.messages(),
+                 std::vector<std::string>{
+                     "Help File is missing, please visit our site to get the latest version."});
+    }
+
+    void theMonitorIsDrawnBeneathThePositionOptions() {
+        Editor editor;
+        const QImage picture = editor.find<QGroupBox>("Frame2")->grab().toImage();
+        const auto black = [&](int x, int y) { return picture.pixelColor(x, y) == Qt::black; };
+        QVERIFY(black(30, 20));  // the screen, between the options
+        QVERIFY(black(30, 60));  // the stand
+        QVERIFY(black(20, 67));  // the foot
+        QVERIFY(!black(4, 40));  // beside the screen
+        QVERIFY(!black(52, 68)); // beside the foot, below the options
+    }
+
+    void exitAsksOnlyWithChanges() {
+        Editor editor;
+        bool closed = false;
+        editor.panel().closed = [&] { closed = true; };
+        editor.find<QScrollBar>("HScroll1")->setValue(2);
+        editor.layer.answers = {false};
+        editor.find<QPushButton>("Command1")->click();
+        QVERIFY(!closed);
+        QCOMPARE(editor.layer.shown.at(0).title, std::string("Confirm Scrap Modifications"));
+        editor.layer.answers = {true};
+        editor.find<QPushButton>("Command1")->click();
+        QVERIFY(closed);
+    }
+};
+
+QTEST_MAIN(PanelWindowTest)
+#include "panel_window_qtest.moc"
