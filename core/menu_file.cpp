@@ -20,7 +20,7 @@ namespace {
 // a line, so that a hand-edited file reads as it looks. A final line end does
 // not start another (empty) line.
 class LineSource {
-public:
+  public:
     explicit LineSource(std::string_view bytes) : m_bytes(bytes) {}
 
     bool atEnd() const { return m_pos >= m_bytes.size(); }
@@ -46,7 +46,7 @@ public:
         return windows1252ToUtf8(nextRaw());
     }
 
-private:
+  private:
     std::string_view m_bytes;
     std::size_t m_pos = 0;
 };
@@ -253,47 +253,66 @@ const MenuWriter& wizardWriter() {
 namespace {
 
 class FileBuilder {
-public:
+  public:
     explicit FileBuilder(std::string& out) : m_out(out) {}
 
     bool failed() const { return m_failed; }
     const WriteOutcome& failure() const { return m_failure; }
 
-    // A one-line field; `what` names it in the error description.
-    void line(const std::string& text, const std::string& what) {
+    // Names a field in an error description; made only when a build fails.
+    struct Field {
+        const char* name;
+        int button = 0; // 1-based for a button's fields, 0 for the menu's
+        std::string describe() const {
+            std::string text = name;
+            if (button > 0)
+                text += " of button " + formatInteger(button);
+            return text;
+        }
+    };
+
+    // A one-line field.
+    void line(std::string_view text, const Field& field) {
         if (m_failed)
             return;
-        if (text.find_first_of("\r\n") != std::string::npos) {
-            fail(kErrorLineBreakInField, "The " + what + " holds a line break.");
+        if (text.find_first_of("\r\n") != std::string_view::npos) {
+            fail(kErrorLineBreakInField, "The " + field.describe() + " holds a line break.");
             return;
         }
         const EncodeResult result = utf8ToWindows1252(text, m_out);
         if (!result.ok) {
             if (result.badCodePoint < 0)
-                fail(kErrorCharacterNotStorable, "The " + what + " is not valid text.");
+                fail(kErrorCharacterNotStorable, "The " + field.describe() + " is not valid text.");
             else
                 fail(kErrorCharacterNotStorable, "The character " + describe(result.badCodePoint) +
-                                                     " in the " + what +
+                                                     " in the " + field.describe() +
                                                      " cannot be stored in a menu file.");
             return;
         }
         m_out += "\r\n";
     }
 
-    void number(const std::optional<std::string>& text, const std::string& what) {
+    void number(const std::optional<std::string>& text, const Field& field) {
         if (!text) {
-            fail(kErrorNumberNotWritable, "The " + what + " is not a number that can be written.");
+            fail(kErrorNumberNotWritable,
+                 "The " + field.describe() + " is not a number that can be written.");
             return;
         }
-        line(*text, what);
+        line(*text, field);
     }
 
-private:
+  private:
     static std::string describe(std::int32_t cp) {
-        std::string glyph;
-        if (cp >= 0x20)
-            glyph = "\"" + utf8Of(cp) + "\" ";
-        return glyph + "(" + codePointName(cp) + ")";
+        std::string text;
+        if (cp >= 0x20) {
+            text += '"';
+            text += utf8Of(cp);
+            text += "\" ";
+        }
+        text += '(';
+        text += codePointName(cp);
+        text += ')';
+        return text;
     }
 
     static std::string utf8Of(std::int32_t cp) {
@@ -337,52 +356,52 @@ std::optional<std::string> formatPosition(double pixels, bool doublePrecision) {
 
 BuildResult buildMenuFile(const MenuDefinition& d, const MenuWriter& w) {
     BuildResult result;
+    result.bytes.reserve(4096);
     FileBuilder b(result.bytes);
     b.line(w.applicationTitle + " Menu Definition File. Version: " + formatInteger(w.major) + "." +
                formatInteger(w.minor) + "." + formatInteger(w.revision),
-           "header");
-    b.line(w.comment, "comment line");
-    b.line(d.caption, "menu caption");
-    b.line(d.backgroundFile, "bitmap name");
-    b.line(formatInteger(d.windowPosition), "window position");
-    b.line(formatInteger(d.buttonGap), "button gap");
-    b.line(formatInteger(d.buttonWidth), "button width");
-    b.line(formatInteger(d.buttonHeight), "button height");
-    b.number(formatPosition(d.firstButtonTop, w.doublePrecisionPositions), "first button's top");
+           {"header"});
+    b.line(w.comment, {"comment line"});
+    b.line(d.caption, {"menu caption"});
+    b.line(d.backgroundFile, {"bitmap name"});
+    b.line(formatInteger(d.windowPosition), {"window position"});
+    b.line(formatInteger(d.buttonGap), {"button gap"});
+    b.line(formatInteger(d.buttonWidth), {"button width"});
+    b.line(formatInteger(d.buttonHeight), {"button height"});
+    b.number(formatPosition(d.firstButtonTop, w.doublePrecisionPositions), {"first button's top"});
     b.number(formatPosition(d.firstButtonLeft, w.doublePrecisionPositions),
-             "first button's left");
-    b.line(formatInteger(d.orientation), "orientation");
-    b.line(w.reserved12, "reserved line");
-    b.line(w.reserved13, "reserved line");
-    b.number(formatDouble(d.controlLeft), "control's left");
-    b.number(formatDouble(d.controlTop), "control's top");
-    b.line(encodeLineBreaks(d.defaultText), "default text");
-    b.number(formatSingle(d.textFontSize), "font size");
-    b.line(formatBoolean(d.textBold), "bold flag");
-    b.line(formatBoolean(d.textItalic), "italic flag");
-    b.line(formatBoolean(d.textUnderline), "underline flag");
-    b.line(d.textRed, "red component");
-    b.line(d.textGreen, "green component");
-    b.line(d.textBlue, "blue component");
-    b.number(formatDouble(d.textLeft), "text area's left");
-    b.number(formatDouble(d.textTop), "text area's top");
-    b.number(formatDouble(d.textRight), "text area's right");
-    b.number(formatDouble(d.textBottom), "text area's bottom");
-    b.line(formatInteger(d.animationStyle), "animation style");
-    b.line(formatInteger(d.animateCaption), "animate caption flag");
+             {"first button's left"});
+    b.line(formatInteger(d.orientation), {"orientation"});
+    b.line(w.reserved12, {"reserved line"});
+    b.line(w.reserved13, {"reserved line"});
+    b.number(formatDouble(d.controlLeft), {"control's left"});
+    b.number(formatDouble(d.controlTop), {"control's top"});
+    b.line(encodeLineBreaks(d.defaultText), {"default text"});
+    b.number(formatSingle(d.textFontSize), {"font size"});
+    b.line(formatBoolean(d.textBold), {"bold flag"});
+    b.line(formatBoolean(d.textItalic), {"italic flag"});
+    b.line(formatBoolean(d.textUnderline), {"underline flag"});
+    b.line(d.textRed, {"red component"});
+    b.line(d.textGreen, {"green component"});
+    b.line(d.textBlue, {"blue component"});
+    b.number(formatDouble(d.textLeft), {"text area's left"});
+    b.number(formatDouble(d.textTop), {"text area's top"});
+    b.number(formatDouble(d.textRight), {"text area's right"});
+    b.number(formatDouble(d.textBottom), {"text area's bottom"});
+    b.line(formatInteger(d.animationStyle), {"animation style"});
+    b.line(formatInteger(d.animateCaption), {"animate caption flag"});
 
     const int count = d.buttonCount < 0 ? 0 : std::min(d.buttonCount, kButtonSlots);
     for (int k = 0; k < count; ++k) {
         const MenuButton& button = d.buttons[static_cast<std::size_t>(k)];
-        const std::string which = " of button " + formatInteger(k + 1);
-        b.line(button.caption, "caption" + which);
-        b.line(button.command, "command" + which);
-        b.line(button.exitOnClick != 0 ? "1" : "0", "exit flag" + which);
-        b.line(button.argument, "argument" + which);
-        b.line(encodeLineBreaks(button.description), "description" + which);
+        b.line(button.caption, {"caption", k + 1});
+        b.line(button.command, {"command", k + 1});
+        b.line(button.exitOnClick != 0 ? "1" : "0", {"exit flag", k + 1});
+        b.line(button.argument, {"argument", k + 1});
+        b.line(encodeLineBreaks(button.description), {"description", k + 1});
     }
     for (int i = 0; i < w.emptyLinesAtEnd; ++i)
-        b.line("", "closing line");
+        b.line("", {"closing line"});
 
     if (b.failed()) {
         result.outcome = b.failure();

@@ -95,6 +95,13 @@ std::string windows1252ToUtf8(std::string_view bytes) {
 }
 
 EncodeResult utf8ToWindows1252(std::string_view text, std::string& out) {
+    bool ascii = true;
+    for (char c : text)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        out.append(text);
+        return {};
+    }
     std::size_t i = 0;
     while (i < text.size()) {
         const std::int32_t cp = nextCodePoint(text, i);
