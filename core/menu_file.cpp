@@ -2,6 +2,7 @@
 
 #include "application_titles.h"
 #include "atomic_file.h"
+#include "file_names.h"
 #include "number_text.h"
 #include "windows1252.h"
 
@@ -209,9 +210,11 @@ MenuDefinition parseMenuDefinition(const MenuDefinition& base, std::string_view 
 
 ReadResult readMenuDefinition(const MenuDefinition& base, const std::string& directory,
                               const std::string& fileName) {
-    if (fileName.empty())
+    // Menu files lie in the program directory; a name with path information
+    // would read from elsewhere and counts as missing.
+    if (!isBareFileName(fileName))
         return {};
-    const std::string path = directory + "/" + fileName;
+    const std::string path = pathInDirectory(directory, fileName);
     std::string content;
     if (!readWholeFile(path, content))
         return {};

@@ -279,6 +279,13 @@ TEST(MenuFileReader, MissingFileChangesNothing) {
     EXPECT_EQ(readMenuDefinition({}, dir.path().string(), "orvamenu.ini").status,
               ReadStatus::notFound);
     EXPECT_EQ(readMenuDefinition({}, dir.path().string(), "").status, ReadStatus::notFound);
+    // A name with path information never reaches outside the directory.
+    std::filesystem::create_directory(dir.path() / "inner");
+    writeBytes(dir.file("inner/orvamenu.ini"), readBytes(kData + "/editor_written/expected.ini"));
+    EXPECT_EQ(readMenuDefinition({}, dir.path().string(), "inner/orvamenu.ini").status,
+              ReadStatus::notFound);
+    EXPECT_EQ(readMenuDefinition({}, (dir.path() / "inner").string(), "orvamenu.ini").status,
+              ReadStatus::found);
     std::filesystem::create_directory(dir.path() / "orvasub.ini");
     EXPECT_EQ(readMenuDefinition({}, dir.path().string(), "orvasub.ini").status,
               ReadStatus::notFound);
