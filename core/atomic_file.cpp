@@ -52,8 +52,7 @@ void syncDirectory(const std::string& directory) {
 
 } // namespace
 
-bool replaceFileAtomically(const std::string& path, std::string_view bytes,
-                           Durability durability) {
+bool replaceFileAtomically(const std::string& path, std::string_view bytes, Durability durability) {
     const std::string name = nameOf(path);
     if (name.empty() || name == "." || name == "..")
         return false;

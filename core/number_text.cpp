@@ -7,7 +7,9 @@
 namespace orv {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && isBlank(s.front()))
@@ -17,7 +19,9 @@ std::string_view trimBlanks(std::string_view s) {
     return s;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // from_chars accepts "inf", "nan" and hexadecimal forms in some modes; a menu
 // file only ever holds plain decimals, so the shape is checked first.
@@ -135,9 +139,13 @@ double roundHalfEven(double value) {
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
-std::optional<int> roundDown16(double value) { return fit16(std::floor(value)); }
+std::optional<int> roundDown16(double value) {
+    return fit16(std::floor(value));
+}
 
-std::optional<int> roundHalfEven16(double value) { return fit16(roundHalfEven(value)); }
+std::optional<int> roundHalfEven16(double value) {
+    return fit16(roundHalfEven(value));
+}
 
 std::optional<bool> parseBoolean(std::string_view text) {
     const std::string_view s = trimBlanks(text);
@@ -162,12 +170,20 @@ std::optional<bool> parseBoolean(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string> formatSingle(float value) { return formatFloating(value, 7); }
+std::optional<std::string> formatSingle(float value) {
+    return formatFloating(value, 7);
+}
 
-std::optional<std::string> formatDouble(double value) { return formatFloating(value, 15); }
+std::optional<std::string> formatDouble(double value) {
+    return formatFloating(value, 15);
+}
 
-std::string formatInteger(long long value) { return std::to_string(value); }
+std::string formatInteger(long long value) {
+    return std::to_string(value);
+}
 
-std::string formatBoolean(bool value) { return value ? "True" : "False"; }
+std::string formatBoolean(bool value) {
+    return value ? "True" : "False";
+}
 
 } // namespace orv

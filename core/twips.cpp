@@ -16,6 +16,8 @@ double edgePixelsFromTwips(double twips, int twipsPerPixel) {
     return std::floor(twips / twipsPerPixel);
 }
 
-double edgeTwipsFromPixels(double pixels, int twipsPerPixel) { return pixels * twipsPerPixel; }
+double edgeTwipsFromPixels(double pixels, int twipsPerPixel) {
+    return pixels * twipsPerPixel;
+}
 
 } // namespace orv

@@ -20,7 +20,7 @@ struct PictureSize {
 // Message texts join their lines with a carriage return ("\r"); only the
 // window system turns those into line breaks for display.
 class WindowLayer {
-public:
+  public:
     virtual ~WindowLayer() = default;
 
     // A modal message box with an OK button.

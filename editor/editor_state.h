@@ -18,11 +18,11 @@ struct EditorFlags {
 // What the layout pass reads from the settings panel. The panel owns it and
 // keeps it equal to what its controls show.
 struct LayoutSettings {
-    int buttonCount = 1;   // 1..20
-    int buttonGap = 5;     // pixels
-    int buttonWidth = 100; // pixels
-    int buttonHeight = 25; // pixels
-    int orientation = 0;   // 0 vertical, anything else horizontal
+    int buttonCount = 1;     // 1..20
+    int buttonGap = 5;       // pixels
+    int buttonWidth = 100;   // pixels
+    int buttonHeight = 25;   // pixels
+    int orientation = 0;     // 0 vertical, anything else horizontal
     int windowPosition = -1; // the selected position option 0..4, -1 when none is on
     std::string bitmapName = "logo.bmp";
 };

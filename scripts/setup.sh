@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format git
   libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   clang-14 libclang-rt-14-dev

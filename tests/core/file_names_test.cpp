@@ -10,9 +10,10 @@ TEST(FileNames, OnlyBareNamesPass) {
         bool bare;
     };
     const Case cases[] = {
-        {"orvamenu.ini", true}, {"logo.bmp", true},       {".hidden", true},  {"a b.ini", true},
-        {"", false},            {".", false},             {"..", false},      {"../x.ini", false},
-        {"sub/x.ini", false},   {"C:\\Menus\\x", false},  {"D:x.ini", false}, {"/etc/passwd", false},
+        {"orvamenu.ini", true},  {"logo.bmp", true},  {".hidden", true},
+        {"a b.ini", true},       {"", false},         {".", false},
+        {"..", false},           {"../x.ini", false}, {"sub/x.ini", false},
+        {"C:\\Menus\\x", false}, {"D:x.ini", false},  {"/etc/passwd", false},
         {"x\0y"s, false},
     };
     for (const auto& c : cases) {

@@ -136,10 +136,10 @@ TEST(MenuFileReader, OldVersionHasNoLine29) {
     EXPECT_EQ(m.buttonGap, 4);
     EXPECT_EQ(m.buttonWidth, 80);
     EXPECT_EQ(m.buttonHeight, 20);
-    EXPECT_EQ(m.firstButtonTop, 33);   // 33.9 rounded down
-    EXPECT_EQ(m.firstButtonLeft, 10);  // 10.5 rounded down
+    EXPECT_EQ(m.firstButtonTop, 33);  // 33.9 rounded down
+    EXPECT_EQ(m.firstButtonLeft, 10); // 10.5 rounded down
     EXPECT_EQ(m.orientation, 2);
-    EXPECT_EQ(m.controlLeft, 33.9);    // kept with its fraction
+    EXPECT_EQ(m.controlLeft, 33.9); // kept with its fraction
     EXPECT_EQ(m.controlTop, 7);
     EXPECT_EQ(m.defaultText, "A\r\nB");
     EXPECT_FLOAT_EQ(m.textFontSize, 12);
@@ -155,17 +155,22 @@ TEST(MenuFileReader, OldVersionHasNoLine29) {
 }
 
 TEST(MenuFileReader, VersionsOtherThanTheTwoOldOnesHaveLine29) {
-    const std::string rest = "\r\nc\r\nCap\r\nb.bmp\r\n0\r\n5\r\n100\r\n25\r\n0\r\n0\r\n0\r\n\r\n\r\n"
-                             "0\r\n0\r\n\r\n9\r\nFalse\r\nFalse\r\nFalse\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
-                             "0\r\n0\r\n-1\r\n1\r\nB\r\n\r\n0\r\n\r\n\r\n\r\n";
+    const std::string rest =
+        "\r\nc\r\nCap\r\nb.bmp\r\n0\r\n5\r\n100\r\n25\r\n0\r\n0\r\n0\r\n\r\n\r\n"
+        "0\r\n0\r\n\r\n9\r\nFalse\r\nFalse\r\nFalse\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+        "0\r\n0\r\n-1\r\n1\r\nB\r\n\r\n0\r\n\r\n\r\n\r\n";
     struct Case {
         std::string header;
         int animateCaption;
         std::string firstCaption;
     };
     const Case cases[] = {
-        {"X Version: 4.1.1", 0, "1"}, {"X Version: 4.1.0", 0, "1"}, {"X Version: 4.1.2", 1, "B"},
-        {"X Version: 4.2.0", 1, "B"}, {"4.1", 1, "B"},             {"", 1, "B"},
+        {"X Version: 4.1.1", 0, "1"},
+        {"X Version: 4.1.0", 0, "1"},
+        {"X Version: 4.1.2", 1, "B"},
+        {"X Version: 4.2.0", 1, "B"},
+        {"4.1", 1, "B"},
+        {"", 1, "B"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
@@ -193,10 +198,10 @@ TEST(MenuFileReader, ValuesOutsideTheAcceptedRangeKeepTheBase) {
     base.animateCaption = 1;
     const MenuDefinition m = readFixture("edge_values", base);
     EXPECT_EQ(m.formatVersion, "short");
-    EXPECT_EQ(m.windowPosition, 3); // 5
-    EXPECT_EQ(m.buttonGap, 9);      // -1
-    EXPECT_EQ(m.buttonWidth, 111);  // 600
-    EXPECT_EQ(m.buttonHeight, 33);  // 14
+    EXPECT_EQ(m.windowPosition, 3);   // 5
+    EXPECT_EQ(m.buttonGap, 9);        // -1
+    EXPECT_EQ(m.buttonWidth, 111);    // 600
+    EXPECT_EQ(m.buttonHeight, 33);    // 14
     EXPECT_EQ(m.firstButtonTop, 44);  // 1e309
     EXPECT_EQ(m.firstButtonLeft, 55); // nan
     EXPECT_EQ(m.orientation, 1);      // x
@@ -234,7 +239,8 @@ TEST(MenuFileReader, ButtonListEnds) {
         {"with terminator", noTerminator + "\r\n", 3, "B3"},
         {"empty list keeps the count", readBytes(kData + "/empty_list/input.ini"), 7, "(Untitled)"},
         {"more than twenty records", readBytes(kData + "/many_records/input.ini"), 20, "B20"},
-        {"file ends in the fixed part", readBytes(kData + "/short_file/input.ini"), 7, "(Untitled)"},
+        {"file ends in the fixed part", readBytes(kData + "/short_file/input.ini"), 7,
+         "(Untitled)"},
         {"empty file", "", 7, "(Untitled)"},
     };
     for (const auto& c : cases) {

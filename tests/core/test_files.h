@@ -21,7 +21,7 @@ inline void writeBytes(const std::filesystem::path& path, const std::string& byt
 
 // A fresh directory under the system's temporary directory, removed at the end.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "orvtest.XXXXXX").string();
         m_path = mkdtemp(pattern.data());
@@ -46,7 +46,7 @@ public:
         return names;
     }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 

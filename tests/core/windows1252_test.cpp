@@ -24,12 +24,10 @@ TEST(Windows1252, EncodingNamesWhatCannotBeStored) {
         std::int32_t bad;
     };
     const Case cases[] = {
-        {"caf\u00E9 \u20AC", true, 0},
-        {"\u0101", false, 0x0101},
-        {"ok \U0001F600", false, 0x1F600},
-        {"\xC3", false, -1},          // cut sequence
-        {"\xC0\xAF", false, -1},      // overlong
-        {"\xED\xA0\x80", false, -1},  // surrogate
+        {"caf\u00E9 \u20AC", true, 0},     {"\u0101", false, 0x0101},
+        {"ok \U0001F600", false, 0x1F600}, {"\xC3", false, -1}, // cut sequence
+        {"\xC0\xAF", false, -1},                                // overlong
+        {"\xED\xA0\x80", false, -1},                            // surrogate
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -15,7 +15,7 @@ namespace orv::testing {
 // answers questions from queues. An unexpected question fails loudly through
 // `unexpected` instead of guessing an answer.
 class ScriptedWindowLayer : public WindowLayer {
-public:
+  public:
     enum class Kind { message, ask, input };
 
     struct Shown {
@@ -37,8 +37,8 @@ public:
     double screenWidth = 1024 * 15.0;
     double screenHeight = 768 * 15.0;
     int tpp = 15;
-    std::set<std::string> files;                   // existing paths
-    std::map<std::string, PictureSize> pictures;   // readable pictures by path
+    std::set<std::string> files;                 // existing paths
+    std::map<std::string, PictureSize> pictures; // readable pictures by path
     std::vector<std::pair<std::string, std::string>> copies;
     bool copySucceeds = true;
     // Runs inside yieldOnce(), for tests of re-entry.
