@@ -18,13 +18,15 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+summary=$(mktemp)
+trap 'rm -f "$summary"' EXIT
+ctest --test-dir build --output-on-failure -j "$jobs" | tee -a "$summary"
 
 echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_CORE_ONLY=ON -DORV_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee -a "$summary"
 
 if command -v clang++-14 >/dev/null 2>&1; then
   echo "== fuzzing the menu file reader"
@@ -32,3 +34,9 @@ if command -v clang++-14 >/dev/null 2>&1; then
 else
   echo "== clang++-14 not found: fuzzing skipped"
 fi
+
+# One closing line over both CTest runs (set -o pipefail has already stopped
+# the script on any failure).
+passed=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2 \1/p' "$summary" |
+  awk '{ total += $1; failed += $2 } END { print total - failed }')
+echo "tests: $passed passed, 0 failed"
