@@ -91,10 +91,9 @@ NameBoxAfterKey PanelModel::typeIntoNameBox(NameBox box, const NameBoxKey& key) 
     m_layer.message(box == NameBox::bitmap ? messages::kBitmapPathRefused
                                            : messages::kIniPathRefused,
                     kEditorTitle, MessageIcon::none);
-    // Only a replaced selection changes the text; a box whose text stays as
-    // it was has no change to report.
-    if (after.text == key.text)
-        return after;
+    // The Backspace that takes the character back changes the box once more,
+    // so the name it leaves is looked up again even when it is the name the
+    // box held before the key.
     if (box == NameBox::bitmap)
         changeBitmapName(after.text);
     else

@@ -83,6 +83,40 @@ TEST(PanelModel, PathCharactersAreRefusedAndTakenBack) {
     }
 }
 
+// The Backspace that takes a refused character back is a change of the
+// bitmap name box like any other: the name it leaves is looked up again, even
+// when it is the name the box held before the key.
+TEST(PanelModel, ARefusedKeyInTheBitmapBoxLooksTheRestoredNameUp) {
+    struct Case {
+        std::string text;
+        std::size_t selectionStart, selectionLength;
+        std::string after;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {"back.bmp", 4, 0, "back.bmp", true},  {"back.bmp", 8, 0, "back.bmp", true},
+        {"xback.bmp", 0, 1, "back.bmp", true}, {"back.bmp", 0, 4, ".bmp", false},
+        {"gone.bmp", 4, 0, "gone.bmp", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " " + std::to_string(c.selectionStart));
+        PanelFixture f;
+        f.layer.files = {f.dir.file("back.bmp")};
+        f.panel.changeBitmapName(c.text);
+        f.layouts = 0;
+        f.panel.flags().backgroundReloadPending = false;
+
+        const NameBoxAfterKey after = f.panel.typeIntoNameBox(
+            NameBox::bitmap, {c.text, c.selectionStart, c.selectionLength, "\\"});
+        EXPECT_TRUE(after.refused);
+        EXPECT_EQ(after.text, c.after);
+        EXPECT_EQ(f.panel.settings().bitmapName, c.after);
+        EXPECT_EQ(f.layouts, c.reloads ? 1 : 0);
+        EXPECT_EQ(f.panel.flags().backgroundReloadPending, c.reloads);
+        EXPECT_EQ(f.layer.shown.size(), 1u);
+    }
+}
+
 TEST(PanelModel, ABitmapNameReloadsOnlyWhenItNamesAFileOfTheDirectory) {
     struct Case {
         std::string name;
