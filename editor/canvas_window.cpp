@@ -47,7 +47,6 @@ void trackPointer(QWidget* element) {
 
 CanvasWindow::CanvasWindow(CanvasModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_model(model) {
-    setMouseTracking(true);
     createElements();
     for (int k = 0; k < kCanvasSlots; ++k)
         applySlot(k);
@@ -182,10 +181,6 @@ bool CanvasWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void CanvasWindow::mouseMoveEvent(QMouseEvent*) {
-    m_model.pointerMoved({CanvasModel::PointerTarget::Kind::background, -1});
 }
 
 QRect CanvasWindow::pixelRect(const TwipRect& rect) const {

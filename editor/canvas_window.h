@@ -23,7 +23,7 @@ class InvertedShape;
 // itself as the model's view and follows every change from then on. The
 // model must outlive the window, which detaches itself when destroyed.
 // Pointer moves over the background, a button or the text area go to the
-// model.
+// model; the bare canvas beside a narrower picture is not the background.
 class CanvasWindow : public QWidget, public CanvasView {
   public:
     explicit CanvasWindow(CanvasModel& model, QWidget* parent = nullptr);
@@ -42,7 +42,6 @@ class CanvasWindow : public QWidget, public CanvasView {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     void createElements();

@@ -256,6 +256,26 @@ class CanvasWindowTest : public QObject {
         QCOMPARE(c.window->label1()->text(), QStringLiteral("Pick & choose"));
     }
 
+    // The placeholder is narrower than the canvas's first size; the bare strip
+    // beside it is not the background and shows no hover text.
+    void bareCanvasBesideThePlaceholderKeepsTheText() {
+        Canvas c;
+        c.buttons[0].description = "Opens the manual";
+        c.model->setDefaultText("Pick one");
+        c.model->setTextRect(300, 1500, 3000, 2700);
+        c.model->setFirstButtonPosition(2700, 150); // 180 to 280 pixels: into the strip
+        c.model->layoutCanvas();
+        QCOMPARE(c.window->size(), QSize(298, 220));
+
+        QTest::mouseMove(c.window->lButton(0), QPoint(95, 10));
+        QCOMPARE(c.window->label1()->text(), QStringLiteral("Opens the manual"));
+        QTest::mouseMove(c.window.get(), QPoint(285, 40));
+        QTest::mouseMove(c.window.get(), QPoint(290, 60));
+        QCOMPARE(c.window->label1()->text(), QStringLiteral("Opens the manual"));
+        QTest::mouseMove(c.window->image1(), QPoint(260, 60));
+        QCOMPARE(c.window->label1()->text(), QStringLiteral("Pick one"));
+    }
+
     void stackingOrderAndHandles() {
         Canvas c;
         QString expected = QStringLiteral("Image1 HandFill(0) Handl1(0) Shape1 Label1");
