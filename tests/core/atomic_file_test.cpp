@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace orv;
 using orv::testing::readBytes;
@@ -61,7 +63,12 @@ TEST(AtomicFile, ReplacedFileKeepsItsPermissionsNewFileFollowsTheUmask) {
     ASSERT_TRUE(replaceFileAtomically(fresh, "fresh"));
     ::umask(previous);
     EXPECT_EQ(modeOf(fresh), 0644u);
-    EXPECT_EQ(dir.listing().size(), std::string("orvamenu.ini;orva2.ini;").size());
+    // Exactly the two targets remain: no temporary file is left beside them.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"orva2.ini", "orvamenu.ini"}));
 }
 
 // The file-size limit cuts the write half-way, as a full disk would.
