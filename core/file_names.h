@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace orv {
@@ -11,5 +12,25 @@ bool isBareFileName(const std::string& name);
 
 // The program directory joined with a bare name.
 std::string pathInDirectory(const std::string& directory, const std::string& bareName);
+
+// A UTF-8 name with its letters folded to lower case the way a Windows
+// directory compares names: ASCII letters and the letters of Windows-1252.
+// Other bytes, invalid UTF-8 included, stay as they are.
+std::string foldNameCase(const std::string& name);
+
+// Finds `bareName` in `directory` the way the player finds it on a CD: the
+// entry of exactly that name, or else the one whose name equals it ignoring
+// letter case; of several that differ only in case, the first in byte order,
+// so the answer is the same every time. Gives the name as it stands on disk,
+// or nothing when no entry matches, the directory cannot be listed or the
+// name is not bare. It says nothing about what kind of entry it found.
+std::optional<std::string> findFileName(const std::string& directory, const std::string& bareName);
+
+// The path that `bareName` stands for in `directory`: the entry that
+// findFileName finds, or else the name itself (where a new file is made).
+// Saving through it replaces a file of another case under its own name, so a
+// directory never holds two menus that differ only in case. The name must be
+// bare.
+std::string resolvePathInDirectory(const std::string& directory, const std::string& bareName);
 
 } // namespace orv

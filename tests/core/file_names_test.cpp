@@ -1,4 +1,8 @@
 #include "file_names.h"
+#include "test_files.h"
+
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,4 +26,63 @@ TEST(FileNames, OnlyBareNamesPass) {
     }
     EXPECT_EQ(orv::pathInDirectory("/opt/orva", "orvamenu.ini"), "/opt/orva/orvamenu.ini");
     EXPECT_EQ(orv::pathInDirectory("/opt/orva/", "orvamenu.ini"), "/opt/orva/orvamenu.ini");
+}
+
+TEST(FileNames, LetterCaseFoldsAsWindowsCompares) {
+    struct Case {
+        std::string name;
+        std::string folded;
+    };
+    const Case cases[] = {
+        {"ORVAMENU.INI", "orvamenu.ini"},
+        {"Back.BMP", "back.bmp"},
+        {"already lower 09_-.ini", "already lower 09_-.ini"},
+        {"\xC3\x80\xC3\x89\xC3\x9E", "\xC3\xA0\xC3\xA9\xC3\xBE"}, // À É Þ
+        {"\xC3\x97", "\xC3\x97"},                                 // × has no lower case
+        {"\xC3\x9F", "\xC3\x9F"},                                 // ß stays
+        {"\xC5\xA0\xC5\x92\xC5\xBD", "\xC5\xA1\xC5\x93\xC5\xBE"}, // Š Œ Ž
+        {"\xC5\xB8.ini", "\xC3\xBF.ini"},                         // Ÿ
+        {"\xC4\x80", "\xC4\x80"},                                 // Ā is no Windows-1252 letter
+        {"\xFF"
+         "A\xC3",
+         "\xFF"
+         "a\xC3"}, // invalid UTF-8 passes through
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(orv::foldNameCase(c.name), c.folded);
+    }
+}
+
+TEST(FileNames, NamesAreFoundWhateverTheirCase) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> onDisk;
+        std::string wanted;
+        std::optional<std::string> found;
+    };
+    const Case cases[] = {
+        {"exact", {"orvamenu.ini", "ORVAMENU.INI"}, "ORVAMENU.INI", "ORVAMENU.INI"},
+        {"other case", {"ORVAMENU.INI"}, "orvamenu.ini", "ORVAMENU.INI"},
+        {"two variants, first in byte order",
+         {"orvaMore.ini", "ORVAMORE.ini"},
+         "orvamore.ini",
+         "ORVAMORE.ini"},
+        {"Windows-1252 letter",
+         {"\xC3\x89t\xC3\xA9.bmp"},
+         "\xC3\xA9T\xC3\x89.BMP",
+         "\xC3\x89t\xC3\xA9.bmp"},
+        {"none", {"orvamenu.ini"}, "orvamore.ini", std::nullopt},
+        {"not bare", {"orvamenu.ini"}, "./orvamenu.ini", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        orv::testing::TempDir dir;
+        for (const auto& name : c.onDisk)
+            orv::testing::writeBytes(dir.path() / name, name);
+        EXPECT_EQ(orv::findFileName(dir.path().string(), c.wanted), c.found);
+        EXPECT_EQ(orv::resolvePathInDirectory(dir.path().string(), c.wanted),
+                  dir.file(c.found.value_or(c.wanted)));
+    }
+    EXPECT_EQ(orv::findFileName("/no/such/directory", "orvamenu.ini"), std::nullopt);
 }
