@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace orv {
+
+// The largest file the programs read from the program directory: far above
+// any real menu, bitmap or help file, so that only a hostile file meets it.
+inline constexpr std::uintmax_t kLargestFileRead = 64u * 1024u * 1024u;
 
 // Every file the programs keep lies in their own directory and is named
 // without a path. A bare name has no "/", "\" or ":", is not empty and is

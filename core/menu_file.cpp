@@ -6,12 +6,16 @@
 #include "number_text.h"
 #include "windows1252.h"
 
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <fcntl.h>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace orv {
@@ -145,16 +149,29 @@ void readButtons(LineSource& lines, MenuDefinition& definition, int& count) {
 }
 
 bool readWholeFile(const std::string& path, std::string& content) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    // Opening without blocking keeps a FIFO from holding start-up forever;
+    // what was opened is then checked to be a regular file, so a device or a
+    // link to one is never read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+              static_cast<std::uintmax_t>(info.st_size) <= kLargestFileRead;
     char buffer[16384];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, n);
-    // Reading a directory fails here, so a directory counts as missing.
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read stops at the same limit.
+        ok = content.size() <= kLargestFileRead;
+    }
+    ::close(fd);
     return ok;
 }
 
@@ -214,9 +231,8 @@ ReadResult readMenuDefinition(const MenuDefinition& base, const std::string& dir
     // would read from elsewhere and counts as missing.
     if (!isBareFileName(fileName))
         return {};
-    const std::string path = pathInDirectory(directory, fileName);
     std::string content;
-    if (!readWholeFile(path, content))
+    if (!readWholeFile(resolvePathInDirectory(directory, fileName), content))
         return {};
     return {ReadStatus::found, parseMenuDefinition(base, content)};
 }

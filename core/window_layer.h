@@ -45,6 +45,8 @@ class WindowLayer {
     virtual float realFontSize(float requested) = 0;
 
     // Files. Patterns use "*" and "?" and match without regard to case.
+    // A file exists for the programs when it is a regular file they may read
+    // (not a FIFO, device or directory, and not beyond kLargestFileRead).
     virtual bool fileExists(const std::string& path) = 0;
     virtual std::vector<std::string> listFiles(const std::string& directory,
                                                const std::string& pattern) = 0;

@@ -144,7 +144,7 @@ void CanvasModel::layoutCanvas() {
             return;
         }
     } else if (m_flags.backgroundReloadPending) {
-        const std::string path = pathInDirectory(m_programDirectory, m_settings.bitmapName);
+        const std::string path = resolvePathInDirectory(m_programDirectory, m_settings.bitmapName);
         if (const auto size = loadBackground(path)) {
             m_state.pictureWidthPixels = size->width;
             m_state.pictureHeightPixels = size->height;
@@ -269,7 +269,7 @@ bool CanvasModel::backgroundPresent() const {
     const std::string& name = m_settings.bitmapName;
     if (!isBareFileName(name) || characterCount(name) < kShortestBitmapName)
         return false;
-    return m_layer.fileExists(pathInDirectory(m_programDirectory, name));
+    return m_layer.fileExists(resolvePathInDirectory(m_programDirectory, name));
 }
 
 std::optional<PictureSize> CanvasModel::loadBackground(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "editor_model.h"
 
+#include "atomic_file.h"
 #include "button_readjustment.h"
 #include "command_line.h"
 #include "editor_messages.h"
@@ -8,7 +9,6 @@
 #include "number_text.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace orv {
 
@@ -76,17 +76,17 @@ void EditorModel::readCurrentMenu() {
 }
 
 void EditorModel::checkFirstUse() {
-    const std::filesystem::path flagFile =
-        pathInDirectory(m_directory, messages::kFirstUseFlagFile);
+    const std::string flagFile = resolvePathInDirectory(m_directory, messages::kFirstUseFlagFile);
     std::error_code error;
     if (std::filesystem::exists(flagFile, error))
         return;
     m_panel.showInformation();
     m_layer.message(messages::kFirstUse, messages::kFirstUseTitle, MessageIcon::information);
-    // A flag file that cannot be written only means the message shows again
-    // at the next start.
-    std::ofstream file(flagFile, std::ios::binary | std::ios::trunc);
-    file << messages::kFirstUseFlagContent;
+    // Written as a menu is saved, so that a dangling link under the flag's
+    // name is replaced instead of followed out of the program directory. A
+    // flag file that cannot be written only means the message shows again at
+    // the next start.
+    replaceFileAtomically(flagFile, messages::kFirstUseFlagContent);
 }
 
 void EditorModel::readjustFirstButton() {
@@ -137,8 +137,8 @@ void EditorModel::saveMenu() {
     // directory; it fails like any other name that cannot be written.
     WriteOutcome outcome{WriteStatus::writeFailed, 0, {}};
     if (isBareFileName(name))
-        outcome =
-            writeMenuDefinition(definition, pathInDirectory(m_directory, name), editorWriter());
+        outcome = writeMenuDefinition(definition, resolvePathInDirectory(m_directory, name),
+                                      editorWriter());
     switch (outcome.status) {
     case WriteStatus::written:
         flags().modified = false;
@@ -165,12 +165,15 @@ bool EditorModel::exitEditor() {
 void EditorModel::showHelp() {
     if (m_helpFile.empty())
         m_helpFile = pathInDirectory(m_directory, messages::kHelpFile);
-    if (!m_layer.fileExists(m_helpFile)) {
+    // Looked up at each request: the help file may arrive, or change its
+    // letter case, while the editor runs.
+    const std::string helpPath = resolvePathInDirectory(m_directory, messages::kHelpFile);
+    if (!m_layer.fileExists(helpPath)) {
         m_layer.message(messages::kHelpMissing, kEditorTitle, MessageIcon::none);
         return;
     }
     if (m_view)
-        m_view->openHelpFile(m_helpFile);
+        m_view->openHelpFile(helpPath);
 }
 
 void EditorModel::panelMinimised(bool minimised) {

@@ -4,8 +4,10 @@
 #include "editor_windows.h"
 #include "message_text.h"
 #include "panel_window.h"
+#include "process_signals.h"
 #include "program_directory.h"
 #include "qt_window_layer.h"
+#include "quit_request.h"
 #include "screen_metrics.h"
 #include "single_instance.h"
 
@@ -13,6 +15,7 @@
 #include <optional>
 
 int main(int argc, char* argv[]) {
+    orv::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     application.setApplicationName("Orvedit");
     // Closing the panel ends the editor, even while the canvas is shown.
@@ -23,7 +26,7 @@ int main(int argc, char* argv[]) {
     orv::EditorModel editor(layer, directory, orv::twipsPerPixelOfScreen());
     orv::EditorWindows windows(editor);
     layer.setParent(&windows.panel());
-    windows.panel().closed = [] { QApplication::quit(); };
+    windows.panel().closed = [] { orv::requestQuit(); };
 
     const QStringList arguments = QApplication::arguments();
     std::optional<std::string> argument;
@@ -35,5 +38,5 @@ int main(int argc, char* argv[]) {
         argument, [&] { return !lock.acquire("Orvedit", orv::toQString(directory)); });
     if (outcome != orv::StartUpOutcome::running)
         return 0;
-    return QApplication::exec();
+    return orv::runUntilQuit();
 }

@@ -73,7 +73,7 @@ void PanelModel::changeBitmapName(const std::string& name) {
     notify();
     // A name with path information never names a file of the program
     // directory, so it counts as missing.
-    if (!isBareFileName(name) || !m_layer.fileExists(pathInDirectory(m_directory, name)))
+    if (!isBareFileName(name) || !m_layer.fileExists(resolvePathInDirectory(m_directory, name)))
         return;
     m_flags.backgroundReloadPending = true;
     layout();

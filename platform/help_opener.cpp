@@ -1,5 +1,6 @@
 #include "help_opener.h"
 
+#include "file_lookup.h"
 #include "message_text.h"
 
 #include <QDesktopServices>
@@ -10,7 +11,7 @@ namespace orv {
 
 bool openHelpFile(const std::string& path) {
     const QFileInfo file(toQString(path));
-    if (!file.isFile())
+    if (!isReadableFile(file.filePath()))
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }

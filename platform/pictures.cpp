@@ -1,10 +1,16 @@
 #include "pictures.h"
 
+#include "file_lookup.h"
+
 #include <QImageReader>
 
 namespace orv {
 
 std::optional<QImage> loadPicture(const QString& path) {
+    // Checked before the reader opens it: a FIFO would block the reader and a
+    // device would feed it without end.
+    if (!isReadableFile(path))
+        return std::nullopt;
     QImageReader reader(path);
     QImage picture = reader.read();
     if (picture.isNull())

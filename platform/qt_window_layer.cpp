@@ -1,6 +1,7 @@
 #include "qt_window_layer.h"
 
 #include "file_copy.h"
+#include "file_lookup.h"
 #include "file_patterns.h"
 #include "fonts.h"
 #include "message_text.h"
@@ -8,7 +9,6 @@
 #include "screen_metrics.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -110,7 +110,7 @@ float QtWindowLayer::realFontSize(float requested) {
 }
 
 bool QtWindowLayer::fileExists(const std::string& path) {
-    return !path.empty() && QFileInfo(toQString(path)).isFile();
+    return isReadableFile(toQString(path));
 }
 
 std::vector<std::string> QtWindowLayer::listFiles(const std::string& directory,

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 
 using namespace std::string_literals;
 
@@ -295,6 +297,52 @@ TEST(MenuFileReader, MissingFileChangesNothing) {
     std::filesystem::create_directory(dir.path() / "orvasub.ini");
     EXPECT_EQ(readMenuDefinition({}, dir.path().string(), "orvasub.ini").status,
               ReadStatus::notFound);
+}
+
+TEST(MenuFileReader, OnlyRegularFilesUpTo64MegabytesAreRead) {
+    struct Case {
+        const char* label;
+        std::function<void(const std::filesystem::path&)> make;
+        ReadStatus status;
+    };
+    const std::string menu = readBytes(kData + "/editor_written/expected.ini");
+    const auto sized = [&](std::uintmax_t size) {
+        return [&menu, size](const std::filesystem::path& at) {
+            writeBytes(at, menu);
+            std::filesystem::resize_file(at, size);
+        };
+    };
+    const Case cases[] = {
+        {"regular file", [&](const auto& at) { writeBytes(at, menu); }, ReadStatus::found},
+        {"other letter case",
+         [&](const auto& at) { writeBytes(at.parent_path() / "ORVAMENU.INI", menu); },
+         ReadStatus::found},
+        {"link to a regular file",
+         [&](const auto& at) {
+             writeBytes(at.parent_path() / "target", menu);
+             std::filesystem::create_symlink(at.parent_path() / "target", at);
+         },
+         ReadStatus::found},
+        {"64 MB exactly", sized(64u << 20), ReadStatus::found},
+        {"one byte more", sized((64u << 20) + 1), ReadStatus::notFound},
+        {"FIFO", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         ReadStatus::notFound},
+        {"link to a device",
+         [](const auto& at) { std::filesystem::create_symlink("/dev/zero", at); },
+         ReadStatus::notFound},
+        {"directory", [](const auto& at) { std::filesystem::create_directory(at); },
+         ReadStatus::notFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        c.make(dir.path() / "orvamenu.ini");
+        const ReadResult result = readMenuDefinition({}, dir.path().string(), "orvamenu.ini");
+        EXPECT_EQ(result.status, c.status);
+        if (c.status == ReadStatus::found) {
+            EXPECT_EQ(result.definition.caption, "Caf\u00e9 Menu");
+        }
+    }
 }
 
 TEST(MenuFileReader, MalformedLinesNeverHurt) {

@@ -2,6 +2,7 @@
 #include "editor_model.h"
 #include "editor_windows.h"
 #include "panel_window.h"
+#include "quit_request.h"
 #include "scripted_window_layer.h"
 
 #include <QCheckBox>
@@ -53,6 +54,45 @@ class PanelWindowTest : public QObject {
     };
 
   private slots:
+    // A close requested while start-up still yields, before the main loop
+    // runs, must still end the editor.
+    void closingThePanelDuringStartUpEndsTheEditor_data() {
+        QTest::addColumn<bool>("byExit");
+        QTest::newRow("closed by its frame") << false;
+        QTest::newRow("Exit clicked") << true;
+    }
+    void closingThePanelDuringStartUpEndsTheEditor() {
+        QFETCH(bool, byExit);
+        QTemporaryDir dir;
+        ScriptedWindowLayer layer;
+        orv::EditorModel model(layer, dir.path().toStdString(), 15);
+        orv::EditorWindows windows(model);
+        windows.panel().closed = [] { orv::requestQuit(); };
+        int closes = 0;
+        layer.onYield = [&] {
+            if (!windows.panel().isVisible() || closes > 0)
+                return;
+            ++closes;
+            if (byExit)
+                windows.panel().findChild<QPushButton*>("Command1")->click();
+            else
+                windows.panel().close();
+        };
+        orv::clearQuitRequest();
+        QCOMPARE(model.editorStartUp(std::nullopt, [] { return false; }),
+                 orv::StartUpOutcome::running);
+        QCOMPARE(closes, 1);
+        QVERIFY(!windows.panel().isVisible());
+
+        // Were the request dropped, the loop would run until this timer.
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(orv::runUntilQuit(), 0);
+        QVERIFY(clock.elapsed() < 4000);
+        orv::clearQuitRequest();
+    }
+
     void controlsStandAtTheirPlaces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");

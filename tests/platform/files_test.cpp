@@ -1,5 +1,7 @@
-// File existence, case-insensitive listing and copying through the Qt window layer.
+// The lookup of names in the program directory, file existence, case-insensitive
+// listing and copying through the Qt window layer.
 
+#include "file_lookup.h"
 #include "file_patterns.h"
 #include "qt_window_layer.h"
 
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,14 +36,54 @@ class FilesTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The one lookup rule of the program directory: exact, other case, two
+    // variants (first in byte order), none.
+    void findInDirectory_data() {
+        QTest::addColumn<QStringList>("onDisk");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("exact") << QStringList{"orvamenu.ini"} << "orvamenu.ini"
+                               << "orvamenu.ini";
+        QTest::newRow("other case") << QStringList{"ORVAMENU.INI"} << "orvamenu.ini"
+                                    << "ORVAMENU.INI";
+        QTest::newRow("two variants")
+            << QStringList{"orvaMenu.ini", "OrvaMenu.INI"} << "orvamenu.ini"
+            << "OrvaMenu.INI";
+        QTest::newRow("exact before other case")
+            << QStringList{"ORVAMENU.INI", "orvamenu.ini"} << "orvamenu.ini"
+            << "orvamenu.ini";
+        QTest::newRow("letters beyond ASCII")
+            << QStringList{QString::fromUtf8("ÄRGER.BMP")} << QString::fromUtf8("ärger.bmp")
+            << QString::fromUtf8("ÄRGER.BMP");
+        QTest::newRow("none: the name itself, where a new file goes")
+            << QStringList{"orvamore.ini"} << "orvamenu.ini"
+            << "orvamenu.ini";
+    }
+    void findInDirectory() {
+        QFETCH(QStringList, onDisk);
+        QFETCH(QString, name);
+        QFETCH(QString, found);
+        QTemporaryDir dir;
+        for (const QString& entry : onDisk)
+            writeFile(dir.filePath(entry), "x");
+        QCOMPARE(orv::findInDirectory(dir.path(), name), dir.filePath(found));
+    }
+
+    // Only a regular file of at most 64 MB exists for the programs; a hostile
+    // entry that would hang or flood a reader counts as missing.
     void fileExists_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("exists");
         QTest::newRow("regular file") << "orvamenu.ini" << true;
-        QTest::newRow("letter case counts on this file system") << "ORVAMENU.INI" << false;
         QTest::newRow("missing") << "orva2.ini" << false;
         QTest::newRow("a directory is no file") << "logo.bmp" << false;
         QTest::newRow("the directory itself") << "" << false;
+        QTest::newRow("link to a regular file") << "linked.ini" << true;
+        QTest::newRow("link to a device") << "zero.bmp" << false;
+        QTest::newRow("dangling link") << "gone.ini" << false;
+        QTest::newRow("FIFO") << "fifo.hlp" << false;
+        QTest::newRow("64 MB exactly") << "largest.bmp" << true;
+        QTest::newRow("one byte more") << "too large.bmp" << false;
     }
     void fileExists() {
         QFETCH(QString, name);
@@ -48,8 +91,17 @@ class FilesTest : public QObject {
         QTemporaryDir dir;
         writeFile(dir.filePath("orvamenu.ini"), "x");
         QVERIFY(QDir(dir.path()).mkdir("logo.bmp"));
+        QVERIFY(QFile::link(dir.filePath("orvamenu.ini"), dir.filePath("linked.ini")));
+        QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.bmp")));
+        QVERIFY(QFile::link(dir.filePath("absent.ini"), dir.filePath("gone.ini")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.hlp")).constData(), 0600), 0);
+        QFile largest(dir.filePath("largest.bmp"));
+        QVERIFY(largest.open(QIODevice::WriteOnly) && largest.resize(64 * 1024 * 1024));
+        QFile tooLarge(dir.filePath("too large.bmp"));
+        QVERIFY(tooLarge.open(QIODevice::WriteOnly) && tooLarge.resize(64 * 1024 * 1024 + 1));
         orv::QtWindowLayer layer;
         QCOMPARE(layer.fileExists(dir.filePath(name).toStdString()), exists);
+        QCOMPARE(orv::isReadableFile(dir.filePath(name)), exists);
     }
 
     void emptyPathDoesNotExist() {
