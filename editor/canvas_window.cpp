@@ -18,6 +18,16 @@
 namespace orv {
 namespace {
 
+// A description of many megabytes took seconds to lay out at every hover,
+// though the label shows only its beginning. A character is at least a pixel
+// wide and a line at least a pixel high, so the label can show no more than
+// this many characters, whatever its font; the rest is never laid out.
+QString shownPart(const QString& text, QSize label) {
+    const qsizetype limit =
+        (qsizetype(std::max(0, label.height())) + 1) * (qsizetype(std::max(0, label.width())) + 1);
+    return text.size() <= limit ? text : text.left(limit);
+}
+
 Qt::CursorShape cursorShape(SizingPointer pointer) {
     switch (pointer) {
     case SizingPointer::diagonalNorthWest:
@@ -210,7 +220,7 @@ void CanvasWindow::applyTextArea() {
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, QColor(s.labelRed, s.labelGreen, s.labelBlue));
     m_label->setPalette(palette);
-    m_label->setText(displayText(s.labelText));
+    m_label->setText(shownPart(displayText(s.labelText), m_label->size()));
     m_label->setVisible(s.labelVisible);
     m_frame->setVisible(s.frameVisible);
 }

@@ -11,10 +11,10 @@ namespace orv {
 EditorWindows::EditorWindows(EditorModel& editor)
     : m_editor(editor), m_canvas(std::make_unique<CanvasWindow>(editor.canvas())),
       m_panel(std::make_unique<PanelWindow>(editor)) {
-    m_canvas->setWindowTitle(toQString(editor.panel().menuCaption()));
+    m_canvas->setWindowTitle(windowTitleText(editor.panel().menuCaption()));
     // The canvas has no title bar; its title is what the taskbar shows.
     editor.panel().retitleCanvas = [this](const std::string& caption) {
-        m_canvas->setWindowTitle(toQString(caption));
+        m_canvas->setWindowTitle(windowTitleText(caption));
     };
     editor.setView(this);
 }

@@ -13,4 +13,10 @@ std::string fromQString(const QString& text);
 // carriage return, so CR LF and a lone CR both become one line break.
 QString displayText(const std::string& text);
 
+// A text as a window title shows it: at most kLongestWindowTitle characters.
+// The window system refuses a title of many megabytes and ends the program;
+// the text itself stays whole wherever else it is kept.
+inline constexpr qsizetype kLongestWindowTitle = 300;
+QString windowTitleText(const std::string& text);
+
 } // namespace orv

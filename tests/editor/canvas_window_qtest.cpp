@@ -276,6 +276,33 @@ class CanvasWindowTest : public QObject {
         QCOMPARE(c.window->label1()->text(), QStringLiteral("Pick one"));
     }
 
+    // Only the part of a long description that the label can show is laid
+    // out; the label looks the same as with the whole text.
+    void aLongDescriptionShowsAsWhole() {
+        Canvas c;
+        QString words;
+        for (int i = 0; words.size() < 200000; ++i)
+            words += QStringLiteral("word%1 ").arg(i);
+        c.buttons[1].description = words.toStdString();
+        c.model->setTextRect(300, 1500, 3000, 2700); // 180 x 80 pixels
+        c.settings.buttonCount = 2;
+        c.model->layoutCanvas();
+        QTest::mouseMove(c.window->lButton(1), QPoint(10, 10));
+        QLabel* label = c.window->label1();
+        QCOMPARE(label->size(), QSize(180, 80));
+        QCOMPARE(label->text(), words.left(81 * 181));
+
+        QLabel whole(words);
+        whole.setFont(label->font());
+        whole.setPalette(label->palette());
+        whole.setTextFormat(Qt::PlainText);
+        whole.setWordWrap(true);
+        whole.setAlignment(label->alignment());
+        whole.resize(label->size());
+        QCOMPARE(label->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 whole.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
     void stackingOrderAndHandles() {
         Canvas c;
         QString expected = QStringLiteral("Image1 HandFill(0) Handl1(0) Shape1 Label1");

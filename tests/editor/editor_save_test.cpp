@@ -1,4 +1,5 @@
 #include "editor_test_fixture.h"
+#include "file_size_limit.h"
 #include "menu_file.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,23 @@ TEST(EditorSave, UnderTheNameBoxsNameOnlyWhenItIsBare) {
         EXPECT_EQ(written(f.dir.path()), c.written ? std::vector<std::string>{"program/" + c.name}
                                                    : std::vector<std::string>{});
     }
+}
+
+TEST(EditorSave, AFileSizeLimitFailsTheSaveWithItsMessage) {
+    EditorFixture f;
+    f.writeMenu("orvamenu.ini", menuLines(2));
+    EditorModel& m = f.startEditor();
+    m.panel().setButtonCount(3);
+    f.layer.shown.clear();
+    const std::string before = f.dir.listing();
+    {
+        const FileSizeLimit limit(100);
+        m.saveMenu();
+    }
+    EXPECT_EQ(f.messageTexts(), std::vector<std::string>{kUnableToWrite});
+    EXPECT_TRUE(m.flags().modified);
+    EXPECT_EQ(readBytes(f.path("orvamenu.ini")), fileText(menuLines(2)));
+    EXPECT_EQ(f.dir.listing(), before);
 }
 
 TEST(EditorSave, ABuildFailureTellsTheErrorAndWritesNothing) {

@@ -1,5 +1,6 @@
 #include "button_readjustment.h"
 #include "editor_test_fixture.h"
+#include "file_size_limit.h"
 
 #include <limits>
 
@@ -79,6 +80,39 @@ TEST(EditorStartUp, SecondStartShowsNeitherFrameNorMessage) {
     EditorModel& third = f.startEditor();
     EXPECT_EQ(f.layer.shown, std::vector<Shown>{kFirstUse});
     EXPECT_TRUE(third.panel().informationVisible());
+}
+
+TEST(EditorStartUp, TheFlagFileIsNeverWrittenThroughALink) {
+    EditorFixture f;
+    TempDir elsewhere;
+    std::filesystem::remove(f.dir.path() / "Orvedit.ini");
+    std::filesystem::create_symlink(elsewhere.path() / "planted.ini", f.dir.path() / "Orvedit.ini");
+    f.startEditor();
+    EXPECT_EQ(f.layer.shown, (std::vector<Shown>{kNotFound, kFirstUse}));
+    // The dangling link is replaced by the flag file itself; nothing is made
+    // where it pointed.
+    EXPECT_FALSE(std::filesystem::is_symlink(f.dir.path() / "Orvedit.ini"));
+    EXPECT_EQ(readBytes(f.dir.path() / "Orvedit.ini"), kFlagContent);
+    EXPECT_EQ(elsewhere.listing(), "");
+}
+
+TEST(EditorStartUp, AFlagFileThatCannotBeWrittenShowsTheMessageAgain) {
+    EditorFixture f;
+    std::filesystem::remove(f.dir.path() / "Orvedit.ini");
+    f.writeMenu("orvamenu.ini", menuLines());
+    {
+        const FileSizeLimit limit(8);
+        EditorModel& m = f.startEditor();
+        EXPECT_EQ(f.outcome, StartUpOutcome::running);
+        EXPECT_EQ(f.layer.shown, std::vector<Shown>{kFirstUse});
+        EXPECT_EQ(m.panel().menuCaption(), "Test Menu");
+        EXPECT_TRUE(m.canvas().state().windowShown);
+    }
+    EXPECT_EQ(f.dir.listing(), "orvamenu.ini;");
+    f.layer.shown.clear();
+    f.startEditor();
+    EXPECT_EQ(f.layer.shown, std::vector<Shown>{kFirstUse});
+    EXPECT_EQ(readBytes(f.dir.path() / "Orvedit.ini"), kFlagContent);
 }
 
 TEST(EditorStartUp, AnotherInstanceEndsAtOnceWithoutMessage) {

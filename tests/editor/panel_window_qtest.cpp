@@ -1,6 +1,7 @@
 #include "canvas_window.h"
 #include "editor_model.h"
 #include "editor_windows.h"
+#include "menu_file.h"
 #include "panel_window.h"
 #include "quit_request.h"
 #include "scripted_window_layer.h"
@@ -306,6 +307,17 @@ class PanelWindowTest : public QObject {
         QTest::keyClicks(editor.find<QLineEdit>("Text6"), "My Menu");
         QCOMPARE(editor.windows->canvas().windowTitle(), QString("My Menu"));
         QVERIFY(!editor.model->flags().modified);
+
+        // A caption of many megabytes is kept and saved whole; only the
+        // title shows its beginning.
+        const std::string huge(16 << 20, 'x');
+        editor.model->panel().changeMenuCaption(huge);
+        QCOMPARE(editor.windows->canvas().windowTitle(), QString(300, 'x'));
+        QCOMPARE(editor.model->panel().menuCaption().size(), huge.size());
+        editor.model->saveMenu();
+        QCOMPARE(orv::readMenuDefinition({}, editor.dir.path().toStdString(), "orvamenu.ini")
+                     .definition.caption.size(),
+                 huge.size());
     }
 
     void moreInfoShowsTheInformationFrame() {

@@ -29,6 +29,27 @@ class MessageTextTest : public QObject {
         QCOMPARE(orv::displayText(text.toStdString()), shown);
     }
 
+    void windowTitleText_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("short") << QByteArray("My Menu") << QString("My Menu");
+        QTest::newRow("300 characters kept") << QByteArray(300, 'a') << QString(300, 'a');
+        QTest::newRow("301 clipped") << QByteArray(301, 'a') << QString(300, 'a');
+        QTest::newRow("16 MB clipped") << QByteArray(16 << 20, 'b') << QString(300, 'b');
+        QTest::newRow("two-byte letters count as one")
+            << QByteArray("\xC3\xA9").repeated(400) << QString(300, QChar(0xE9));
+        QTest::newRow("no half surrogate pair at the end")
+            << QByteArray(299, 'c') + QByteArray("\xF0\x9F\x98\x80") << QString(299, 'c');
+        QTest::newRow("a whole pair that fits")
+            << QByteArray(298, 'c') + QByteArray("\xF0\x9F\x98\x80")
+            << QString(298, 'c') + QString::fromUtf8("\xF0\x9F\x98\x80");
+    }
+    void windowTitleText() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, title);
+        QCOMPARE(orv::windowTitleText(text.toStdString()), title);
+    }
+
     void utf8RoundTrip_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ASCII") << QByteArray("orvamenu.ini");
