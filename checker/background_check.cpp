@@ -7,13 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace orv::check {
 namespace {
 
-// No real bitmap comes near this; a larger file is not read.
-constexpr std::uintmax_t kLargestFile = 64u * 1024 * 1024;
 // The minimise/exit control's size in pixels.
 constexpr double kControlWidth = 32;
 constexpr double kControlHeight = 14;
@@ -41,16 +38,26 @@ std::string offPicture(const Box& box, int width, int height) {
            ", bottom " + number(box.bottom) + ")";
 }
 
-std::optional<std::string> readSmallFile(const std::string& path) {
+struct FileHead {
+    std::string bytes; // the first kBitmapHeadBytes bytes, or the whole file
+    std::uintmax_t size = 0;
+};
+
+// Only the header of a bitmap is read; the file's size tells whether its
+// pixels are all there.
+std::optional<FileHead> readHead(const std::string& path) {
+    FileHead head;
     std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > kLargestFile)
-        return std::nullopt;
+    head.size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    if (!(file && content << file.rdbuf()) && size > 0)
+    if (error || !file)
         return std::nullopt;
-    return content.str();
+    head.bytes.resize(kBitmapHeadBytes);
+    file.read(head.bytes.data(), static_cast<std::streamsize>(head.bytes.size()));
+    if (file.bad())
+        return std::nullopt;
+    head.bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return head;
 }
 
 // The bitmap's size, or nothing when it is missing or not loadable.
@@ -71,12 +78,12 @@ std::optional<BitmapInfo> checkBitmap(const MenuContext& context, const std::str
     if (lookup.otherCase)
         findings.warning(line, what + " is found only as " + quoted(lookup.onDisk) +
                                    ", in another letter case");
-    const auto bytes = readSmallFile(pathInDirectory(context.menuDirectory, lookup.onDisk));
-    if (!bytes) {
+    const auto head = readHead(pathInDirectory(context.menuDirectory, lookup.onDisk));
+    if (!head) {
         findings.error(line, what + " cannot be read");
         return std::nullopt;
     }
-    BitmapInfo info = inspectBitmap(*bytes);
+    BitmapInfo info = inspectBitmap(head->bytes, head->size);
     if (!info.loadable) {
         findings.error(line, what + " is not a bitmap the player can load: " + info.problem);
         return std::nullopt;

@@ -64,7 +64,7 @@ bool compressionFits(std::uint32_t compression, int bitsPerPixel) {
 
 } // namespace
 
-BitmapInfo inspectBitmap(std::string_view bytes) {
+BitmapInfo inspectBitmap(std::string_view bytes, std::uint64_t fileSize) {
     if (bytes.substr(0, 2) != "BM")
         return refuse(notBitmapProblem(bytes));
     if (bytes.size() < kFileHeaderSize + 4)
@@ -114,9 +114,9 @@ BitmapInfo inspectBitmap(std::string_view bytes) {
                                  : rowBytes > kHuge / height          ? kHuge
                                                                       : rowBytes * height;
     const long long needed = pixelBytes > kHuge - pixelOffset ? kHuge : pixelOffset + pixelBytes;
-    if (needed > static_cast<long long>(bytes.size()))
+    if (static_cast<unsigned long long>(needed) > fileSize)
         return refuse("its pixels need " + std::to_string(needed) + " bytes, the file holds " +
-                      std::to_string(bytes.size()));
+                      std::to_string(fileSize));
 
     BitmapInfo info;
     info.loadable = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,13 @@ struct BitmapInfo {
     int height = 0; // always positive; a top-down bitmap has a negative height in its header
 };
 
-// Looks at the bytes of a whole file. Never fails on any input.
-BitmapInfo inspectBitmap(std::string_view bytes);
+// How many bytes from the start of a file inspectBitmap needs: the longest
+// header there is, and some.
+constexpr std::size_t kBitmapHeadBytes = 256;
+
+// Looks at the start of a file of `fileSize` bytes: its first
+// kBitmapHeadBytes bytes, or all of it when it is shorter. Never fails on any
+// input.
+BitmapInfo inspectBitmap(std::string_view head, std::uint64_t fileSize);
 
 } // namespace orv::check

@@ -20,6 +20,11 @@ std::string withField(std::string bytes, std::size_t at, long value, int count) 
     return bytes;
 }
 
+// The whole file, as if its head had been read from disk.
+BitmapInfo inspect(const std::string& bytes) {
+    return inspectBitmap(std::string_view(bytes).substr(0, kBitmapHeadBytes), bytes.size());
+}
+
 } // namespace
 
 TEST(BitmapCheck, LoadableBitmapsGiveTheirSize) {
@@ -44,7 +49,7 @@ TEST(BitmapCheck, LoadableBitmapsGiveTheirSize) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const BitmapInfo info = inspectBitmap(c.bytes);
+        const BitmapInfo info = inspect(c.bytes);
         EXPECT_TRUE(info.loadable) << info.problem;
         EXPECT_EQ(info.width, c.width);
         EXPECT_EQ(info.height, c.height);
@@ -97,7 +102,7 @@ TEST(BitmapCheck, RefusedBitmapsSayWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const BitmapInfo info = inspectBitmap(c.bytes);
+        const BitmapInfo info = inspect(c.bytes);
         EXPECT_FALSE(info.loadable);
         EXPECT_EQ(info.problem, c.problem);
     }
