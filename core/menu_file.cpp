@@ -32,6 +32,8 @@ class LineSource {
 
     // The next line in raw bytes; empty at the end of the file.
     std::string_view nextRaw() {
+        if (!atEnd())
+            ++m_number;
         const std::size_t start = m_pos;
         while (m_pos < m_bytes.size() && m_bytes[m_pos] != '\r' && m_bytes[m_pos] != '\n')
             ++m_pos;
@@ -51,9 +53,20 @@ class LineSource {
         return windows1252ToUtf8(nextRaw());
     }
 
+    // The same, noting in `where` the line's number (0 at the end of the file).
+    std::optional<std::string> next(int& where) {
+        std::optional<std::string> line = next();
+        where = line ? m_number : 0;
+        return line;
+    }
+
+    // The number of the line last taken, counting from 1.
+    int number() const { return m_number; }
+
   private:
     std::string_view m_bytes;
     std::size_t m_pos = 0;
+    int m_number = 0;
 };
 
 // Integer fields: rounded, 16 bits with sign, then the editor's own range.
@@ -118,7 +131,7 @@ bool isOldVersionWithoutLine29(const std::string& version) {
     return version == "4.1.0" || version == "4.1.1";
 }
 
-void readButtons(LineSource& lines, MenuDefinition& definition, int& count) {
+void readButtons(LineSource& lines, MenuDefinition& definition, MenuFileLines& at, int& count) {
     int k = 0;
     while (!lines.atEnd()) {
         if (k == kButtonSlots) {
@@ -126,17 +139,20 @@ void readButtons(LineSource& lines, MenuDefinition& definition, int& count) {
             count = k;
             return;
         }
-        const std::string caption = *lines.next();
+        ButtonLines& where = at.buttons[static_cast<std::size_t>(k)];
+        const std::string caption = *lines.next(where.caption);
         if (caption.empty()) {
+            at.listEnd = where.caption;
+            where.caption = 0;
             count = k;
             return;
         }
         MenuButton& button = definition.buttons[static_cast<std::size_t>(k)];
         button.caption = caption;
-        readText(lines.next(), button.command);
-        readInteger(lines.next(), button.exitOnClick, true, -32768, 32767);
-        readText(lines.next(), button.argument);
-        if (auto description = lines.next())
+        readText(lines.next(where.command), button.command);
+        readInteger(lines.next(where.exitOnClick), button.exitOnClick, true, -32768, 32767);
+        readText(lines.next(where.argument), button.argument);
+        if (auto description = lines.next(where.description))
             button.description = decodeLineBreaks(*description);
         ++k;
         if (lines.atEnd()) {
@@ -146,6 +162,15 @@ void readButtons(LineSource& lines, MenuDefinition& definition, int& count) {
         }
     }
     count = k;
+}
+
+// The first line that is not empty after those the reader took.
+int firstUnreadLine(LineSource& lines) {
+    while (!lines.atEnd()) {
+        if (!lines.nextRaw().empty())
+            return lines.number();
+    }
+    return 0;
 }
 
 bool readWholeFile(const std::string& path, std::string& content) {
@@ -177,51 +202,57 @@ bool readWholeFile(const std::string& path, std::string& content) {
 
 } // namespace
 
-MenuDefinition parseMenuDefinition(const MenuDefinition& base, std::string_view bytes) {
+MenuDefinition parseMenuDefinition(const MenuDefinition& base, std::string_view bytes,
+                                   MenuFileLines* lines) {
     MenuDefinition d = base;
     d.buttons.fill(MenuButton{});
-    LineSource lines(bytes);
+    MenuFileLines unused;
+    MenuFileLines& at = lines ? *lines : unused;
+    at = MenuFileLines{};
+    LineSource source(bytes);
 
-    if (!lines.atEnd())
-        d.formatVersion = windows1252ToUtf8(formatVersion(std::string(lines.nextRaw())));
-    lines.next(); // comment line
+    if (!source.atEnd())
+        d.formatVersion = windows1252ToUtf8(formatVersion(std::string(source.nextRaw())));
+    source.next(); // comment line
 
-    readText(lines.next(), d.caption);
-    readText(lines.next(), d.backgroundFile);
-    readInteger(lines.next(), d.windowPosition, false, 0, 4);
-    readInteger(lines.next(), d.buttonGap, false, 0, 100);
-    readInteger(lines.next(), d.buttonWidth, false, 20, 500);
-    readInteger(lines.next(), d.buttonHeight, false, 15, 100);
-    readWholePixels(lines.next(), d.firstButtonTop);
-    readWholePixels(lines.next(), d.firstButtonLeft);
-    readInteger(lines.next(), d.orientation, false, -32768, 32767);
-    lines.next(); // reserved
-    lines.next(); // reserved
-    readExactPixels(lines.next(), d.controlLeft);
-    readExactPixels(lines.next(), d.controlTop);
-    if (auto text = lines.next())
+    readText(source.next(at.caption), d.caption);
+    readText(source.next(at.backgroundFile), d.backgroundFile);
+    readInteger(source.next(at.windowPosition), d.windowPosition, false, 0, 4);
+    readInteger(source.next(at.buttonGap), d.buttonGap, false, 0, 100);
+    readInteger(source.next(at.buttonWidth), d.buttonWidth, false, 20, 500);
+    readInteger(source.next(at.buttonHeight), d.buttonHeight, false, 15, 100);
+    readWholePixels(source.next(at.firstButtonTop), d.firstButtonTop);
+    readWholePixels(source.next(at.firstButtonLeft), d.firstButtonLeft);
+    readInteger(source.next(at.orientation), d.orientation, false, -32768, 32767);
+    source.next(); // reserved
+    source.next(); // reserved
+    readExactPixels(source.next(at.controlLeft), d.controlLeft);
+    readExactPixels(source.next(at.controlTop), d.controlTop);
+    if (auto text = source.next(at.defaultText))
         d.defaultText = decodeLineBreaks(*text);
-    readSingle(lines.next(), d.textFontSize);
-    readBoolean(lines.next(), d.textBold);
-    readBoolean(lines.next(), d.textItalic);
-    readBoolean(lines.next(), d.textUnderline);
-    readText(lines.next(), d.textRed);
-    readText(lines.next(), d.textGreen);
-    readText(lines.next(), d.textBlue);
-    readExactPixels(lines.next(), d.textLeft);
-    readExactPixels(lines.next(), d.textTop);
-    readExactPixels(lines.next(), d.textRight);
-    readExactPixels(lines.next(), d.textBottom);
-    readInteger(lines.next(), d.animationStyle, true, -1, 14);
+    readSingle(source.next(at.textFontSize), d.textFontSize);
+    readBoolean(source.next(at.textBold), d.textBold);
+    readBoolean(source.next(at.textItalic), d.textItalic);
+    readBoolean(source.next(at.textUnderline), d.textUnderline);
+    readText(source.next(at.textRed), d.textRed);
+    readText(source.next(at.textGreen), d.textGreen);
+    readText(source.next(at.textBlue), d.textBlue);
+    readExactPixels(source.next(at.textLeft), d.textLeft);
+    readExactPixels(source.next(at.textTop), d.textTop);
+    readExactPixels(source.next(at.textRight), d.textRight);
+    readExactPixels(source.next(at.textBottom), d.textBottom);
+    readInteger(source.next(at.animationStyle), d.animationStyle, true, -1, 14);
     if (isOldVersionWithoutLine29(d.formatVersion))
         d.animateCaption = 0;
     else
-        readInteger(lines.next(), d.animateCaption, true, 0, 1);
+        readInteger(source.next(at.animateCaption), d.animateCaption, true, 0, 1);
 
     int count = 0;
-    readButtons(lines, d, count);
+    readButtons(source, d, at, count);
     if (count >= 1 && count <= kButtonSlots)
         d.buttonCount = count;
+    if (lines)
+        at.firstUnreadLine = firstUnreadLine(source);
     return d;
 }
 
@@ -234,7 +265,9 @@ ReadResult readMenuDefinition(const MenuDefinition& base, const std::string& dir
     std::string content;
     if (!readWholeFile(resolvePathInDirectory(directory, fileName), content))
         return {};
-    return {ReadStatus::found, parseMenuDefinition(base, content)};
+    ReadResult result{ReadStatus::found, {}, {}};
+    result.definition = parseMenuDefinition(base, content, &result.lines);
+    return result;
 }
 
 // ---------------------------------------------------------------------------

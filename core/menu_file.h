@@ -8,9 +8,57 @@ namespace orv {
 
 enum class ReadStatus { found, notFound };
 
+// Where the reader took each field from: 1-based line numbers of the file,
+// 0 for a field whose line the file does not reach (or, like line 29 of the
+// old versions, does not have). Only the buttons the reader took a caption
+// for have lines; their record may still end early.
+struct ButtonLines {
+    int caption = 0;
+    int command = 0;
+    int exitOnClick = 0;
+    int argument = 0;
+    int description = 0;
+};
+
+struct MenuFileLines {
+    int caption = 0;
+    int backgroundFile = 0;
+    int windowPosition = 0;
+    int buttonGap = 0;
+    int buttonWidth = 0;
+    int buttonHeight = 0;
+    int firstButtonTop = 0;
+    int firstButtonLeft = 0;
+    int orientation = 0;
+    int controlLeft = 0;
+    int controlTop = 0;
+    int defaultText = 0;
+    int textFontSize = 0;
+    int textBold = 0;
+    int textItalic = 0;
+    int textUnderline = 0;
+    int textRed = 0;
+    int textGreen = 0;
+    int textBlue = 0;
+    int textLeft = 0;
+    int textTop = 0;
+    int textRight = 0;
+    int textBottom = 0;
+    int animationStyle = 0;
+    int animateCaption = 0;
+    std::array<ButtonLines, kButtonSlots> buttons;
+    // The empty line that ended the button list, 0 when the list ran to the
+    // end of the file or to the twentieth record.
+    int listEnd = 0;
+    // The first line after the list that is not empty: no reader ever sees
+    // it or anything below it. 0 when there is none.
+    int firstUnreadLine = 0;
+};
+
 struct ReadResult {
     ReadStatus status = ReadStatus::notFound;
     MenuDefinition definition; // meaningful only when found
+    MenuFileLines lines;       // meaningful only when found
 };
 
 // Reads `fileName` from `directory`. Every field that the file does not set
@@ -23,8 +71,11 @@ struct ReadResult {
 // the text area with their fraction.
 ReadResult readMenuDefinition(const MenuDefinition& base, const std::string& directory,
                               const std::string& fileName);
-// The same, from the bytes of a file already in memory.
-MenuDefinition parseMenuDefinition(const MenuDefinition& base, std::string_view bytes);
+// The same, from the bytes of a file already in memory. When `lines` is
+// given it receives the line each field was read from, by the same walk
+// through the file, so the two can never disagree.
+MenuDefinition parseMenuDefinition(const MenuDefinition& base, std::string_view bytes,
+                                   MenuFileLines* lines = nullptr);
 
 // What differs between the files the two programs write.
 struct MenuWriter {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace orv::check {
+
+// Names longer than this do not fit the CD file system that Windows reads
+// long names from (64 characters in its directory records).
+constexpr std::size_t kLongestCdName = 64;
+
+// Why a CD file system or Windows would refuse `name` (one name, no path),
+// as the end of a sentence: "holds \"<\"", "is reserved by Windows", ...
+// Nothing when the name is fine.
+std::optional<std::string> cdNameProblem(const std::string& name);
+
+// How a name written in a menu is found on disk.
+struct NameLookup {
+    bool found = false;
+    std::string onDisk;       // the name (or "\"-path) as it stands on disk, when found
+    bool otherCase = false;   // found only as a name of another letter case
+    bool isDirectory = false; // what was found
+};
+
+// Finds a bare name in `directory` as the player does: exactly, or else
+// ignoring letter case. Anything but a regular file or directory (or a link
+// to one) counts as missing.
+NameLookup lookUpName(const std::string& directory, const std::string& name);
+
+// Finds a "\dir\file" or "\dir\" command under `root`, one name at a time,
+// each as lookUpName does. "." stays and ".." goes up, never above the root;
+// "/" separates names as "\" does. A closing "\" asks for a directory.
+NameLookup lookUpCdPath(const std::string& root, const std::string& command);
+
+} // namespace orv::check

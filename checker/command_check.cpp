@@ -1,0 +1,105 @@
+#include "cd_names.h"
+#include "command_form.h"
+#include "command_syntax.h"
+#include "file_names.h"
+#include "menu_check_parts.h"
+
+namespace orv::check {
+namespace {
+
+void checkNames(const std::string& what, const std::string& path, int line,
+                MenuFindings& findings) {
+    std::string name;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '\\' && path[i] != '/') {
+            name += path[i];
+            continue;
+        }
+        if (const auto problem = name.empty() ? std::nullopt : cdNameProblem(name)) {
+            findings.warning(line, what + ": the name " + quoted(name) + " " + *problem);
+            return;
+        }
+        name.clear();
+    }
+}
+
+void checkCdPath(const MenuContext& context, const std::string& what, const std::string& command,
+                 int line, MenuFindings& findings) {
+    checkNames(what, command.substr(1), line, findings);
+    const NameLookup lookup = lookUpCdPath(context.root, command);
+    const bool wantsDirectory = command.back() == '\\' || command.back() == '/';
+    if (!lookup.found)
+        findings.error(line, what + " names no " + (wantsDirectory ? "directory" : "file") +
+                                 " under the CD root");
+    else if (lookup.otherCase)
+        findings.warning(line, what + " is found only as " + quoted(lookup.onDisk) +
+                                   ", in another letter case");
+}
+
+void checkProgramFile(const MenuContext& context, const std::string& what,
+                      const std::string& command, int line, MenuFindings& findings) {
+    const std::string name = command.substr(1);
+    if (isBareFileName(name))
+        checkNames(what, name, line, findings);
+    const NameLookup lookup = lookUpName(context.menuDirectory, name);
+    if (!lookup.found || lookup.isDirectory)
+        findings.error(line, what + " names no file in the menu directory");
+    else if (lookup.otherCase)
+        findings.warning(line, what + " is found only as " + quoted("%" + lookup.onDisk) +
+                                   ", in another letter case");
+}
+
+void checkSubMenu(const MenuContext& context, const std::string& label, const std::string& command,
+                  int line, MenuFindings& findings) {
+    if (!matchesMenuFileMask(command)) {
+        findings.error(line, label + ": " + quoted(command) +
+                                 " is no path, web address or \"%\" file, and as a sub-menu "
+                                 "it does not fit \"orva*.ini\"");
+        return;
+    }
+    const std::string sub = label + ": sub-menu " + quoted(command);
+    if (!isBareFileName(command)) {
+        findings.error(line, sub + " holds path information; menus lie in the menu directory");
+        return;
+    }
+    checkNames(sub, command, line, findings);
+    std::string onDisk;
+    const std::string problem = context.reachSubMenu(command, onDisk);
+    if (!problem.empty())
+        findings.error(line, sub + " " + problem);
+    else if (onDisk != command)
+        findings.warning(line,
+                         sub + " is found only as " + quoted(onDisk) + ", in another letter case");
+}
+
+} // namespace
+
+void checkCommand(const MenuContext& context, const std::string& label, const std::string& command,
+                  int line, MenuFindings& findings) {
+    const std::string what = label + ": " + quoted(command);
+    switch (commandForm(command)) {
+    case CommandForm::exitButton:
+        return;
+    case CommandForm::cdPath:
+        checkCdPath(context, what, command, line, findings);
+        return;
+    case CommandForm::programFile:
+        checkProgramFile(context, what, command, line, findings);
+        return;
+    case CommandForm::drivePath:
+        findings.warning(line, what + " is on drive " + command.substr(0, 2) +
+                                   ", which the CD cannot guarantee on the user's machine");
+        return;
+    case CommandForm::webAddress:
+        if (!isOpenableWebAddress(command))
+            findings.warning(line, what + " is not a web address the browser can open: it must "
+                                          "begin with \"http://\", \"https://\" or \"ftp://\" "
+                                          "and a host");
+        return;
+    case CommandForm::subMenu:
+        checkSubMenu(context, label, command, line, findings);
+        return;
+    }
+}
+
+} // namespace orv::check

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "finding.h"
+#include "menu_file.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orv::check {
+
+// What one menu's check needs from the set around it.
+struct MenuContext {
+    std::string menuDirectory; // where menus, bitmaps and "%" files lie
+    std::string root;          // the CD root for "\" commands
+    std::string displayName;   // how findings name the menu file
+    // Finds a sub-menu by the name a command gives, reads it if it was not
+    // read yet and queues it for its own check. Gives an error text ending a
+    // sentence ("names no file in the menu directory"), or "" when it was found.
+    std::function<std::string(const std::string& name, std::string& nameOnDisk)> reachSubMenu;
+};
+
+// Checks one menu that was read: its text, its bitmap and what stands on it,
+// each button's command, and where its button list ends. Findings are in
+// line order.
+std::vector<Finding> checkMenu(const MenuContext& context, const ReadResult& menu);
+
+} // namespace orv::check

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "finding.h"
+
+#include <string>
+#include <vector>
+
+namespace orv::check {
+
+struct CheckRequest {
+    std::string directory;                  // where the menus lie; empty for the current one
+    std::string firstMenu = "orvamenu.ini"; // a bare name in `directory`
+    std::string root;                       // the CD root; empty for `directory`
+};
+
+struct CheckReport {
+    std::vector<Finding> findings; // menu by menu in the order they are reached, each by line
+    bool setUnreadable = false;    // the first menu could not be read: nothing else was checked
+    int menusChecked = 0;
+};
+
+// Reads the first menu with the same reader the programs use, follows every
+// sub-menu command through the set (each menu once, however the menus refer
+// to each other) and checks every menu, its bitmap and its buttons' targets.
+// File names in the findings are `directory` joined with the names on disk.
+CheckReport checkMenuSet(const CheckRequest& request);
+
+// 0 when no finding is an error, 1 when one is, 2 when the set cannot be read.
+int exitStatus(const CheckReport& report);
+
+} // namespace orv::check

@@ -1,0 +1,118 @@
+#include "menu_set_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+using namespace orv;
+using orv::testing::firstMenu;
+using orv::testing::MenuSet;
+using orv::testing::TempDir;
+
+TEST(RunChecker, JsonHoldsTheSameFindings) {
+    MenuSet set;
+    MenuDefinition d = firstMenu();
+    d.buttons[0].command = "\\Docs\\\"quoted\".pdf";
+    d.buttons[3].command = "D:\\x";
+    set.writeMenu("orvamenu.ini", d);
+    const auto run = set.check({"--json"});
+    EXPECT_EQ(
+        run.out,
+        "{\"menus\": 2, \"findings\": [\n"
+        "  {\"file\": \"orvamenu.ini\", \"line\": 31, \"severity\": \"warning\", \"message\": "
+        "\"button 1 \\\"&Docs\\\": \\\"\\\\Docs\\\\\\\"quoted\\\".pdf\\\": the name "
+        "\\\"\\\"quoted\\\".pdf\\\" holds \\\"\\\"\\\"\"},\n"
+        "  {\"file\": \"orvamenu.ini\", \"line\": 31, \"severity\": \"error\", \"message\": "
+        "\"button 1 \\\"&Docs\\\": \\\"\\\\Docs\\\\\\\"quoted\\\".pdf\\\" names no file under "
+        "the CD root\"},\n"
+        "  {\"file\": \"orvamenu.ini\", \"line\": 46, \"severity\": \"warning\", \"message\": "
+        "\"button 4 \\\"&Web\\\": \\\"D:\\\\x\\\" is on drive D:, which the CD cannot "
+        "guarantee on the user's machine\"}\n"
+        "], \"errors\": 1, \"warnings\": 2}\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(RunChecker, JsonOfACleanSetAndOfAnUnreadableOne) {
+    MenuSet set;
+    EXPECT_EQ(set.check({"--json"}).out,
+              "{\"menus\": 2, \"findings\": [], \"errors\": 0, \"warnings\": 0}\n");
+    set.remove("orvamenu.ini");
+    const auto run = set.check({"--json"});
+    EXPECT_EQ(run.out, "{\"menus\": 0, \"findings\": [\n"
+                       "  {\"file\": \"orvamenu.ini\", \"line\": 0, \"severity\": \"error\", "
+                       "\"message\": \"the first menu \\\"orvamenu.ini\\\" names no file in the "
+                       "menu directory\"}\n"
+                       "], \"errors\": 1, \"warnings\": 0}\n");
+    EXPECT_EQ(run.status, 2);
+}
+
+TEST(RunChecker, JsonEscapesControlCharactersAndBadBytes) {
+    MenuSet set;
+    MenuDefinition d = firstMenu();
+    d.buttons[0].caption = "Tab\there";
+    d.buttons[0].command = "\\none.txt";
+    set.writeMenu("orvamenu.ini", d);
+    set.writeMenu("orva\xff.ini", d); // not UTF-8: no Windows-1252 name looks so on disk
+    const auto run = set.check({"--json"});
+    EXPECT_NE(run.out.find("\"button 1 \\\"Tab\\u0009here\\\": \\\"\\\\none.txt\\\" names"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("{\"file\": \"orva\\ufffd.ini\", \"line\": 0, \"severity\": "
+                           "\"warning\", \"message\": \"no button of the set reaches this menu\"}"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(RunChecker, AMenuFileNamedOnTheCommandLine) {
+    MenuSet set;
+    std::filesystem::rename(set.file("orvamenu.ini"), set.file("orvastart.ini"));
+    const auto run = set.checkWith({set.file("orvastart.ini")});
+    EXPECT_EQ(run.out, "orvamore.ini:31: error: button 1 \"&Back\": sub-menu \"orvamenu.ini\" "
+                       "names no file in the menu directory\n"
+                       "Checked 2 menus: 1 error, 0 warnings.\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(RunChecker, TheCdRootCanLieElsewhere) {
+    MenuSet set;
+    TempDir cd;
+    std::filesystem::create_directory(cd.path() / "Docs");
+    auto run = set.check({"--root", cd.path().string()});
+    EXPECT_EQ(run.out,
+              "orvamenu.ini:31: error: button 1 \"&Docs\": \"\\Docs\\manual.txt\" names no "
+              "file under the CD root\n"
+              "Checked 2 menus: 1 error, 0 warnings.\n");
+    orv::testing::writeBytes(cd.path() / "Docs" / "manual.txt", "x");
+    run = set.check({"--root=" + cd.path().string()});
+    EXPECT_EQ(run.out, "Checked 2 menus: 0 errors, 0 warnings.\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(RunChecker, ArgumentsThatMakeNoSense) {
+    const std::string usage = "usage: Orvcheck [--root CD_ROOT] [--json] [DIR or MENU_FILE]\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string firstErrorLine;
+    };
+    MenuSet set;
+    const Case cases[] = {
+        {{"--root"}, "Orvcheck: --root needs a directory\n"},
+        {{"--verbose"}, "Orvcheck: unknown option --verbose\n"},
+        {{set.path(), set.path()},
+         "Orvcheck: only one directory or menu file can be checked at a "
+         "time\n"},
+        {{"--root", set.file("readme.txt"), set.path()},
+         "Orvcheck: the CD root \"" + set.file("readme.txt") + "\" is not a directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstErrorLine);
+        const auto run = set.checkWith(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, c.firstErrorLine.size()), c.firstErrorLine);
+    }
+    const auto help = set.checkWith({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.substr(0, usage.size()), usage);
+}

@@ -1,0 +1,270 @@
+#include "menu_set_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace orv;
+using orv::testing::bitmapBytes;
+using orv::testing::firstMenu;
+using orv::testing::menuFileBytes;
+using orv::testing::MenuSet;
+using orv::testing::subMenu;
+
+namespace {
+
+// Changes the first menu of a set.
+std::function<void(const MenuSet&)> first(std::function<void(MenuDefinition&)> change) {
+    return [change](const MenuSet& set) {
+        MenuDefinition d = firstMenu();
+        change(d);
+        set.writeMenu("orvamenu.ini", d);
+    };
+}
+
+std::function<void(const MenuSet&)> command(int button, std::string text) {
+    return first([button, text](MenuDefinition& d) {
+        d.buttons[static_cast<std::size_t>(button - 1)].command = text;
+    });
+}
+
+// Replaces the first occurrence of `from` in the bytes of a menu file.
+std::function<void(const MenuSet&)> edit(std::string name, std::string from, std::string to) {
+    return [=](const MenuSet& set) {
+        std::string bytes = menuFileBytes(name == "orvamenu.ini" ? firstMenu() : subMenu());
+        bytes.replace(bytes.find(from), from.size(), to);
+        set.write(name, bytes);
+    };
+}
+
+struct SetCase {
+    const char* name;
+    std::function<void(const MenuSet&)> change;
+    std::string findings; // the lines before the closing line
+    std::string closing;
+    int status;
+};
+
+const std::string kTwoClean = "Checked 2 menus: 0 errors, 0 warnings.\n";
+const std::string kOneError = "Checked 2 menus: 1 error, 0 warnings.\n";
+const std::string kOneWarning = "Checked 2 menus: 0 errors, 1 warning.\n";
+
+} // namespace
+
+TEST(MenuSetCheck, CleanSetHasNoFinding) {
+    MenuSet set;
+    const auto run = set.check();
+    EXPECT_EQ(run.out, kTwoClean);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(MenuSetCheck, EachFaultGivesItsFinding) {
+    const SetCase cases[] = {
+        // Errors.
+        {"first menu missing", [](const MenuSet& s) { s.remove("orvamenu.ini"); },
+         "orvamenu.ini: error: the first menu \"orvamenu.ini\" names no file in the menu "
+         "directory\n",
+         "Could not check the menu set.\n", 2},
+        {"first menu a directory",
+         [](const MenuSet& s) {
+             s.remove("orvamenu.ini");
+             std::filesystem::create_directory(s.file("orvamenu.ini"));
+         },
+         "orvamenu.ini: error: the first menu \"orvamenu.ini\" cannot be read\n",
+         "Could not check the menu set.\n", 2},
+        {"sub-menu missing", [](const MenuSet& s) { s.remove("orvamore.ini"); },
+         "orvamenu.ini:41: error: button 3 \"&More\": sub-menu \"orvamore.ini\" names no file in "
+         "the menu directory\n",
+         "Checked 1 menu: 1 error, 0 warnings.\n", 1},
+        {"sub-menu a directory",
+         [](const MenuSet& s) {
+             s.remove("orvamore.ini");
+             std::filesystem::create_directory(s.file("orvamore.ini"));
+         },
+         "orvamenu.ini:41: error: button 3 \"&More\": sub-menu \"orvamore.ini\" cannot be read\n",
+         "Checked 1 menu: 1 error, 0 warnings.\n", 1},
+        {"sub-menu off the mask", command(3, "more.ini"),
+         "orvamenu.ini:41: error: button 3 \"&More\": \"more.ini\" is no path, web address or "
+         "\"%\" file, and as a sub-menu it does not fit \"orva*.ini\"\n"
+         "orvamore.ini: warning: no button of the set reaches this menu\n",
+         "Checked 1 menu: 1 error, 1 warning.\n", 1},
+        {"sub-menu with a path", command(3, "orva\\more.ini"),
+         "orvamenu.ini:41: error: button 3 \"&More\": sub-menu \"orva\\more.ini\" holds path "
+         "information; menus lie in the menu directory\n"
+         "orvamore.ini: warning: no button of the set reaches this menu\n",
+         "Checked 1 menu: 1 error, 1 warning.\n", 1},
+        {"CD file missing", command(1, "\\Docs\\manual.pdf"),
+         "orvamenu.ini:31: error: button 1 \"&Docs\": \"\\Docs\\manual.pdf\" names no file under "
+         "the CD root\n",
+         kOneError, 1},
+        {"CD directory missing", command(1, "\\Music\\"),
+         "orvamenu.ini:31: error: button 1 \"&Docs\": \"\\Music\\\" names no directory under the "
+         "CD root\n",
+         kOneError, 1},
+        {"CD file asked for as a directory", command(1, "\\Docs\\manual.txt\\"),
+         "orvamenu.ini:31: error: button 1 \"&Docs\": \"\\Docs\\manual.txt\\\" names no directory "
+         "under the CD root\n",
+         kOneError, 1},
+        {"CD path through a file", command(1, "\\Docs\\manual.txt\\part.txt"),
+         "orvamenu.ini:31: error: button 1 \"&Docs\": \"\\Docs\\manual.txt\\part.txt\" names no "
+         "file under the CD root\n",
+         kOneError, 1},
+        {"program directory file missing", command(2, "%notes.txt"),
+         "orvamenu.ini:36: error: button 2 \"&Read Me\": \"%notes.txt\" names no file in the menu "
+         "directory\n",
+         kOneError, 1},
+        {"program directory name that is a directory", command(2, "%Docs"),
+         "orvamenu.ini:36: error: button 2 \"&Read Me\": \"%Docs\" names no file in the menu "
+         "directory\n",
+         kOneError, 1},
+        {"bitmap missing", first([](MenuDefinition& d) { d.backgroundFile = "none.bmp"; }),
+         "orvamenu.ini:4: error: background bitmap \"none.bmp\" names no file in the menu "
+         "directory\n",
+         kOneError, 1},
+        {"bitmap with a path", first([](MenuDefinition& d) { d.backgroundFile = "Docs/back.bmp"; }),
+         "orvamenu.ini:4: error: background bitmap \"Docs/back.bmp\" holds path information; "
+         "bitmaps lie in the menu directory\n",
+         kOneError, 1},
+        {"bitmap that is a PNG",
+         [](const MenuSet& s) { s.write("back.bmp", std::string("\x89PNG\r\n\x1a\n", 8) + "..."); },
+         "orvamenu.ini:4: error: background bitmap \"back.bmp\" is not a bitmap the player can "
+         "load: it is a PNG picture\n",
+         kOneError, 1},
+        {"bitmap cut short",
+         [](const MenuSet& s) { s.write("more.bmp", bitmapBytes(200, 150).substr(0, 90000)); },
+         "orvamore.ini:4: error: background bitmap \"more.bmp\" is not a bitmap the player can "
+         "load: its pixels need 90054 bytes, the file holds 90000\n",
+         kOneError, 1},
+        {"empty caption inside the list", edit("orvamenu.ini", "&Web\r\n", "\r\n"),
+         "orvamenu.ini:45: error: an empty caption ends the button list here; line 46 and every "
+         "line below it are never read\n",
+         kOneError, 1},
+        {"character Windows-1252 cannot hold",
+         first([](MenuDefinition& d) { d.buttons[3].description = "Caf\u0081"; }),
+         "orvamenu.ini:49: error: button 4 \"&Web\": the description holds the byte 0x81, which "
+         "is no character in Windows-1252\n",
+         kOneError, 1},
+        {"menu file cut short",
+         [](const MenuSet& s) {
+             const std::string bytes = menuFileBytes(subMenu());
+             s.write("orvamore.ini", bytes.substr(0, bytes.find("\r\n120\r\n")));
+         },
+         "orvamore.ini: error: the file ends before line 28, so the menu's settings are "
+         "incomplete\n",
+         kOneError, 1},
+        // Warnings.
+        {"sub-menu in another letter case", command(3, "ORVAMORE.INI"),
+         "orvamenu.ini:41: warning: button 3 \"&More\": sub-menu \"ORVAMORE.INI\" is found only "
+         "as \"orvamore.ini\", in another letter case\n",
+         kOneWarning, 0},
+        {"CD path in another letter case", command(1, "\\docs\\MANUAL.txt"),
+         "orvamenu.ini:31: warning: button 1 \"&Docs\": \"\\docs\\MANUAL.txt\" is found only as "
+         "\"\\Docs\\manual.txt\", in another letter case\n",
+         kOneWarning, 0},
+        {"program directory file in another letter case", command(2, "%README.TXT"),
+         "orvamenu.ini:36: warning: button 2 \"&Read Me\": \"%README.TXT\" is found only as "
+         "\"%readme.txt\", in another letter case\n",
+         kOneWarning, 0},
+        {"bitmap in another letter case",
+         first([](MenuDefinition& d) { d.backgroundFile = "Back.BMP"; }),
+         "orvamenu.ini:4: warning: background bitmap \"Back.BMP\" is found only as \"back.bmp\", "
+         "in another letter case\n",
+         kOneWarning, 0},
+        {"button partly off the background",
+         first([](MenuDefinition& d) { d.firstButtonTop = 31; }),
+         "orvamenu.ini:50: warning: button 5 \"E&xit\" stands partly off the 200 x 150 "
+         "background (left 10, top 131, right 110, bottom 151)\n",
+         kOneWarning, 0},
+        {"buttons partly and wholly off the background",
+         first([](MenuDefinition& d) { d.firstButtonTop = 81; }),
+         "orvamenu.ini:40: warning: button 3 \"&More\" stands partly off the 200 x 150 background "
+         "(left 10, top 131, right 110, bottom 151)\n"
+         "orvamenu.ini:45: warning: button 4 \"&Web\" stands wholly off the 200 x 150 background "
+         "(left 10, top 156, right 110, bottom 176)\n"
+         "orvamenu.ini:50: warning: button 5 \"E&xit\" stands wholly off the 200 x 150 background "
+         "(left 10, top 181, right 110, bottom 201)\n",
+         "Checked 2 menus: 0 errors, 3 warnings.\n", 0},
+        {"text area off the background", first([](MenuDefinition& d) { d.textRight = 201.5; }),
+         "orvamenu.ini:24: warning: the text area stands partly off the 200 x 150 background "
+         "(left 120, top 40, right 201.5, bottom 140)\n",
+         kOneWarning, 0},
+        {"control off the background", first([](MenuDefinition& d) { d.controlLeft = 170; }),
+         "orvamenu.ini:14: warning: the minimise/exit control stands partly off the 200 x 150 "
+         "background (left 170, top 4, right 202, bottom 18)\n",
+         kOneWarning, 0},
+        {"button over the text area", first([](MenuDefinition& d) {
+             d.textLeft = 109;
+             d.textTop = 111;
+         }),
+         "orvamenu.ini:50: warning: button 5 \"E&xit\" overlaps the text area\n", kOneWarning, 0},
+        {"text area edge touching a button", first([](MenuDefinition& d) {
+             d.textLeft = 110;
+             d.textTop = 110;
+         }),
+         "", kTwoClean, 0},
+        {"button over the control", first([](MenuDefinition& d) {
+             d.controlLeft = 100;
+             d.controlTop = 16;
+         }),
+         "orvamenu.ini:30: warning: button 1 \"&Docs\" overlaps the minimise/exit control\n",
+         kOneWarning, 0},
+        {"control over the text area", first([](MenuDefinition& d) { d.controlTop = 30; }),
+         "orvamenu.ini:14: warning: the minimise/exit control overlaps the text area\n",
+         kOneWarning, 0},
+        {"web address without scheme", command(4, "www.example.com"),
+         "orvamenu.ini:46: warning: button 4 \"&Web\": \"www.example.com\" is not a web address "
+         "the browser can open: it must begin with \"http://\", \"https://\" or \"ftp://\" and a "
+         "host\n",
+         kOneWarning, 0},
+        {"command on a drive", command(1, "d:\\setup.exe"),
+         "orvamenu.ini:31: warning: button 1 \"&Docs\": \"d:\\setup.exe\" is on drive d:, which "
+         "the CD cannot guarantee on the user's machine\n",
+         kOneWarning, 0},
+        {"name Windows refuses",
+         [](const MenuSet& s) {
+             s.write("Docs/a|b.txt", "x");
+             command(1, "\\Docs\\a|b.txt")(s);
+         },
+         "orvamenu.ini:31: warning: button 1 \"&Docs\": \"\\Docs\\a|b.txt\": the name \"a|b.txt\" "
+         "holds \"|\"\n",
+         kOneWarning, 0},
+        {"device name",
+         [](const MenuSet& s) {
+             s.write("aux.txt", "x");
+             command(2, "%aux.txt")(s);
+         },
+         "orvamenu.ini:36: warning: button 2 \"&Read Me\": \"%aux.txt\": the name \"aux.txt\" is "
+         "reserved by Windows\n",
+         kOneWarning, 0},
+        {"bitmap name ending in a dot",
+         [](const MenuSet& s) {
+             s.write("back.", bitmapBytes(200, 150));
+             first([](MenuDefinition& d) { d.backgroundFile = "back."; })(s);
+         },
+         "orvamenu.ini:4: warning: background bitmap \"back.\": the name ends in a dot\n",
+         kOneWarning, 0},
+        {"sub-menu name too long",
+         [](const MenuSet& s) {
+             const std::string name = "orva" + std::string(57, 'x') + ".ini";
+             s.writeMenu(name, subMenu());
+             command(3, name)(s);
+             s.remove("orvamore.ini");
+         },
+         "orvamenu.ini:41: warning: button 3 \"&More\": sub-menu \"orva" + std::string(57, 'x') +
+             ".ini\": the name \"orva" + std::string(57, 'x') +
+             ".ini\" is longer than 64 characters\n",
+         kOneWarning, 0},
+        {"menu no button reaches", [](const MenuSet& s) { s.writeMenu("Orvaold.ini", subMenu()); },
+         "Orvaold.ini: warning: no button of the set reaches this menu\n", kOneWarning, 0},
+    };
+    for (const SetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MenuSet set;
+        c.change(set);
+        const auto run = set.check();
+        EXPECT_EQ(run.out, c.findings + c.closing);
+        EXPECT_EQ(run.status, c.status);
+    }
+}
