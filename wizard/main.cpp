@@ -1,0 +1,22 @@
+// Orvsetup, the Orvanta Setup Wizard.
+
+#include "drives.h"
+#include "program_directory.h"
+#include "qt_window_layer.h"
+#include "screen_metrics.h"
+#include "wizard_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    application.setApplicationName("Orvsetup");
+
+    orv::QtWindowLayer layer;
+    orv::WizardWindow window(layer, orv::programDirectory(), orv::twipsPerPixelOfScreen(),
+                             orv::DriveTable::mounted());
+    layer.setParent(&window);
+    window.startUp();
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "background_stage.h"
+#include "location_stage.h"
+#include "text_format_stage.h"
+#include "text_stages.h"
+#include "wizard_state.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace orv {
+
+// The wizard's window Form1: the side banner, the fourteen stage pages
+// StageF(0..13) at (840, 120) twips, Back, Next and Cancel. It owns the
+// run's WizardState, hands every event to it or to a stage, and shows what
+// the state holds after every step.
+class WizardWindow : public QWidget, public WizardView {
+  public:
+    WizardWindow(WindowLayer& layer, std::string programDirectory, int twipsPerPixel,
+                 DriveTable drives, QWidget* parent = nullptr);
+    ~WizardWindow() override;
+
+    // The load steps: help file, state, place on the screen, pages, lists and
+    // the first step to the welcome page. Then the caller shows the window.
+    void startUp();
+
+    WizardState& state() { return *m_state; }
+    QGroupBox* stagePage(int stage) const { return m_pages.at(stage); }
+    QPushButton* backButton() const { return m_back; }
+    QPushButton* nextButton() const { return m_next; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    const TextStageControls& controls() const { return m_controls; }
+    BackgroundStage& backgroundStage() { return *m_background; }
+    LocationStage& locationStage() { return *m_location; }
+    TextFormatStage& textFormatStage() { return *m_textFormat; }
+    QTimer* highlightTimer() const { return m_timer1; }
+    QTimer* flashTimer() const { return m_timer2; }
+
+    // Cancel (or Exit): closes the window when the state says the run ends.
+    void cancel();
+    // Starts the command entry's flash: four ticks of 100 ms.
+    void startCommandFlash();
+    // The F1 key: the wizard's help file in the program directory.
+    void showHelp();
+
+    // WizardView.
+    bool isWindowShown() const override;
+    void showStage() override;
+    void startHighlightTimer(int intervalMs) override;
+
+  private:
+    void createPages();
+    void createButtons();
+    void connectEntries();
+    void highlightTick();
+    void flashTick();
+
+    WindowLayer& m_layer;
+    std::string m_programDirectory;
+    TwipsPlacer m_placer;
+    std::unique_ptr<WizardState> m_state;
+    std::array<QGroupBox*, kWizardStages> m_pages{};
+    TextStageControls m_controls;
+    BackgroundStage* m_background = nullptr;
+    LocationStage* m_location = nullptr;
+    TextFormatStage* m_textFormat = nullptr;
+    DriveTable m_drives;
+    QLabel* m_banner = nullptr;      // Image1
+    QPushButton* m_back = nullptr;   // Command1(0)
+    QPushButton* m_next = nullptr;   // Command1(1)
+    QPushButton* m_cancel = nullptr; // Command2
+    QTimer* m_timer1 = nullptr;
+    QTimer* m_timer2 = nullptr;
+    bool m_sweeping = false;
+    bool m_sweepAgain = false;
+};
+
+inline constexpr const char* kWizardHelpFile = "Orva-g.hlp";
+inline constexpr const char* kWizardHelpMissing =
+    "The help file Orva-g.hlp is not in the program directory.";
+
+} // namespace orv
