@@ -183,7 +183,7 @@ MenuDefinition parseMenuDefinition(const MenuDefinition& base, std::string_view 
     LineSource lines(bytes);
 
     if (!lines.atEnd())
-        d.formatVersion = windows1252ToUtf8(formatVersion(std::string(lines.nextRaw())));
+        d.formatVersion = formatVersion(windows1252ToUtf8(std::string(lines.nextRaw())));
     lines.next(); // comment line
 
     readText(lines.next(), d.caption);
