@@ -64,7 +64,10 @@ bool replaceFileAtomically(const std::string& path, std::string_view bytes, Dura
         return false;
     const mode_t mode = replacing ? (existing.st_mode & 07777) : modeForNewFile();
 
-    std::string temporary = directory + "/." + name + ".XXXXXX";
+    // A short name of its own: the target's name with a suffix could pass the
+    // file system's limit on the length of a name, and a name the directory
+    // accepts must always be savable.
+    std::string temporary = directory + "/.orv.XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return false;

@@ -55,7 +55,8 @@ struct MenuDefinition {
 std::string encodeLineBreaks(const std::string& text);
 // Every marker "¶" becomes CR LF.
 std::string decodeLineBreaks(const std::string& line);
-// The last five characters of the header line, or the whole line when shorter.
+// The last five characters of the header line (in UTF-8, so decoded from the
+// file first), or the whole line when shorter.
 std::string formatVersion(const std::string& headerLine);
 
 struct StripPoint {

@@ -212,7 +212,7 @@ MenuDefinition parseMenuDefinition(const MenuDefinition& base, std::string_view 
     LineSource source(bytes);
 
     if (!source.atEnd())
-        d.formatVersion = windows1252ToUtf8(formatVersion(std::string(source.nextRaw())));
+        d.formatVersion = formatVersion(windows1252ToUtf8(std::string(source.nextRaw())));
     source.next(); // comment line
 
     readText(source.next(at.caption), d.caption);

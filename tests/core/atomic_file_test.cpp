@@ -96,3 +96,35 @@ TEST(AtomicFile, WriteCutOffByTheFileSizeLimitIsReported) {
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(dir.listing(), "orvamenu.ini;");
 }
+
+// A menu file that is a link is replaced by a plain file; the file it pointed
+// to, which may lie outside the program directory, keeps its content.
+TEST(AtomicFile, ALinkIsReplacedAndItsTargetKeptAsItWas) {
+    TempDir program;
+    TempDir elsewhere;
+    const auto target = elsewhere.file("real.ini");
+    writeBytes(target, "the linked menu");
+    const auto link = program.file("orvamenu.ini");
+    std::filesystem::create_symlink(target, link);
+    ASSERT_EQ(writeMenuDefinition({}, link, editorWriter()).status, WriteStatus::written);
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readBytes(link), buildMenuFile({}, editorWriter()).bytes);
+    EXPECT_EQ(readBytes(target), "the linked menu");
+    EXPECT_EQ(program.listing(), "orvamenu.ini;");
+    EXPECT_EQ(elsewhere.listing(), "real.ini;");
+}
+
+// Any name the directory accepts can be saved: the temporary file beside it
+// has a short name of its own.
+TEST(AtomicFile, TheLongestNameCanBeSaved) {
+    TempDir dir;
+    for (const std::size_t length : {std::size_t{248}, std::size_t{255}}) {
+        SCOPED_TRACE(length);
+        const std::string name = "orva" + std::string(length - 8, 'x') + ".ini";
+        ASSERT_EQ(name.size(), length);
+        ASSERT_TRUE(replaceFileAtomically(dir.file(name), "menu"));
+        EXPECT_EQ(readBytes(dir.file(name)), "menu");
+        EXPECT_TRUE(std::filesystem::remove(dir.file(name)));
+        EXPECT_EQ(dir.listing(), "");
+    }
+}

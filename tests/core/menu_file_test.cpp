@@ -244,6 +244,12 @@ TEST(MenuFileReader, ButtonListEnds) {
         {"file ends in the fixed part", readBytes(kData + "/short_file/input.ini"), 7,
          "(Untitled)"},
         {"empty file", "", 7, "(Untitled)"},
+        // The record of B3 ends after its caption: it is the last record read,
+        // so it is not counted.
+        {"record cut off after its caption",
+         noTerminator.substr(0, noTerminator.find("B3\r\n") + 4), 2, "B2"},
+        {"record cut off after its caption, without its line end",
+         noTerminator.substr(0, noTerminator.find("B3\r\n") + 2), 2, "B2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -396,7 +402,7 @@ TEST(MenuFileRoundTrip, TwipsConversionsAreNotSymmetrical) {
     EXPECT_EQ(firstButtonTwipsFromPixels(m.firstButtonTop, 15), 495);
     EXPECT_EQ(m.controlLeft, 33);
     EXPECT_EQ(edgePixelsFromTwips(-1, 15), -1); // rounded towards minus infinity
-    EXPECT_DOUBLE_EQ(firstButtonPixelsFromTwips(500, 12), 500.0 / 12);
+    EXPECT_DOUBLE_EQ(firstButtonPixelsFromTwips(500, 12), 41.666666666666667);
 }
 
 TEST(MenuFileRoundTrip, OnlyButtonCountRecordsAreWritten) {

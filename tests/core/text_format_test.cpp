@@ -18,32 +18,32 @@ TEST(TextFormat, SizeChoiceIndexRoundsHalvesUp) {
     struct Case {
         double size;
         std::optional<int> index;
+        const char* choice; // the entry at that index
     };
     const Case cases[] = {
-        {9.75, 6},
-        {8.25, 4},
-        {4.5, 1},
-        {10, 6},
-        {9, 5},
-        {3.5, 0},
-        {4, 0},
-        {72, 68},
-        {72.49, 68},
-        {3.49, std::nullopt},
-        {72.5, std::nullopt},
-        {0, std::nullopt},
-        {-4, std::nullopt},
-        {1e300, std::nullopt},
-        {-1e300, std::nullopt},
-        {inf, std::nullopt},
-        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+        {9.75, 6, "10"},
+        {8.25, 4, "8"},
+        {4.5, 1, "5"},
+        {10, 6, "10"},
+        {9, 5, "9"},
+        {3.5, 0, "4"},
+        {4, 0, "4"},
+        {72, 68, "72"},
+        {72.49, 68, "72"},
+        {3.49, std::nullopt, ""},
+        {72.5, std::nullopt, ""},
+        {0, std::nullopt, ""},
+        {-4, std::nullopt, ""},
+        {1e300, std::nullopt, ""},
+        {-1e300, std::nullopt, ""},
+        {inf, std::nullopt, ""},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         EXPECT_EQ(sizeChoiceIndexFor(c.size), c.index);
         if (c.index) {
-            EXPECT_EQ(sizeChoices()[static_cast<std::size_t>(*c.index)],
-                      std::to_string(static_cast<int>(c.size + 0.5)));
+            EXPECT_EQ(sizeChoices()[static_cast<std::size_t>(*c.index)], c.choice);
         }
     }
 }

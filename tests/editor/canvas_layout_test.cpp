@@ -20,17 +20,22 @@ struct StripCase {
     double lastTop;
     // Its home: a left beyond 16 bits keeps the home it had (0).
     int lastHomeLeft;
+    // The whole strip in twips.
+    double extentWidth;
+    double extentHeight;
 };
 
 TEST(LayoutCanvas, LaysTheStripOutFromTheFirstButton) {
     const StripCase cases[] = {
-        {"one button", 1, 5, 100, 25, 0, 60, 120, 60},
-        {"twenty, vertical", 20, 5, 100, 25, 0, 60, 120 + 19 * (25 + 5) * 15, 60},
-        {"gap 0, buttons touch", 20, 0, 100, 25, 0, 60, 120 + 19 * 25 * 15, 60},
-        {"horizontal", 4, 10, 80, 30, 1, 60 + 3 * (80 + 10) * 15, 120, 60 + 3 * (80 + 10) * 15},
+        {"one button", 1, 5, 100, 25, 0, 60, 120, 60, 1500, 375},
+        {"twenty, vertical", 20, 5, 100, 25, 0, 60, 120 + 19 * (25 + 5) * 15, 60, 1500, 8925},
+        {"gap 0, buttons touch", 20, 0, 100, 25, 0, 60, 120 + 19 * 25 * 15, 60, 1500, 7500},
+        {"horizontal", 4, 10, 80, 30, 1, 60 + 3 * (80 + 10) * 15, 120, 60 + 3 * (80 + 10) * 15,
+         5250, 450},
         {"any other orientation is horizontal", 4, 10, 80, 30, 2, 60 + 3 * (80 + 10) * 15, 120,
-         60 + 3 * (80 + 10) * 15},
-        {"a strip past the canvas edge", 20, 100, 500, 100, 1, 60 + 19 * 600 * 15, 120, 0},
+         60 + 3 * (80 + 10) * 15, 5250, 450},
+        {"a strip past the canvas edge", 20, 100, 500, 100, 1, 60 + 19 * 600 * 15, 120, 0, 178500,
+         1500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,10 +69,8 @@ TEST(LayoutCanvas, LaysTheStripOutFromTheFirstButton) {
         EXPECT_TRUE(f.flags.modified);
         EXPECT_TRUE(f.model.state().windowShown);
         const StripSize extent = f.model.stripExtent();
-        const StripSize expectedExtent =
-            stripExtent(c.count, c.width * 15.0, c.height * 15.0, c.gap * 15.0, c.orientation);
-        EXPECT_EQ(extent.width, expectedExtent.width);
-        EXPECT_EQ(extent.height, expectedExtent.height);
+        EXPECT_EQ(extent.width, c.extentWidth);
+        EXPECT_EQ(extent.height, c.extentHeight);
     }
 }
 
