@@ -10,10 +10,17 @@ const char* severityName(Severity severity) {
 } // namespace
 
 std::string formatFinding(const Finding& f) {
+    // Appended piece by piece: GCC 12 warns, wrongly, about "literal" + string here.
     std::string text = f.file;
-    if (f.line > 0)
-        text += ":" + std::to_string(f.line);
-    return text + ": " + severityName(f.severity) + ": " + f.message;
+    if (f.line > 0) {
+        text += ':';
+        text += std::to_string(f.line);
+    }
+    text += ": ";
+    text += severityName(f.severity);
+    text += ": ";
+    text += f.message;
+    return text;
 }
 
 std::string quoted(const std::string& text) {

@@ -76,7 +76,7 @@ class SetWalk {
             std::vector<Finding> found = checkMenu(context(menu), menu.read);
             report.findings.insert(report.findings.end(), found.begin(), found.end());
         }
-        reportUnreachedMenus(report.findings);
+        reportDirectoryFindings(report.findings);
         return report;
     }
 
@@ -111,22 +111,33 @@ class SetWalk {
         return known->second.problem;
     }
 
-    void reportUnreachedMenus(std::vector<Finding>& findings) const {
+    // Looks at the menu directory as a whole: menus that no button reaches,
+    // and names that a CD, which ignores letter case, cannot hold side by side.
+    void reportDirectoryFindings(std::vector<Finding>& findings) const {
         namespace fs = std::filesystem;
         std::error_code error;
-        std::set<std::string> unreached;
+        std::set<std::string> names;
         const std::string directory = m_request.directory.empty() ? "." : m_request.directory;
         for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
-             entry.increment(error)) {
-            const std::string name = entry->path().filename().string();
-            std::error_code statusError;
-            if (matchesMenuFileMask(name) && fs::is_regular_file(entry->status(statusError)) &&
-                m_menus.find(foldNameCase(name)) == m_menus.end())
-                unreached.insert(name);
+             entry.increment(error))
+            names.insert(entry->path().filename().string());
+
+        std::map<std::string, std::string> firstOfCase; // folded name -> first name in byte order
+        for (const std::string& name : names) {
+            const auto [first, isNew] = firstOfCase.emplace(foldNameCase(name), name);
+            if (!isNew)
+                findings.push_back({display(first->second), 0, Severity::warning,
+                                    quoted(name) + " beside it differs only in letter case; a CD "
+                                                   "keeps only one of the two"});
         }
-        for (const std::string& name : unreached)
-            findings.push_back(
-                {display(name), 0, Severity::warning, "no button of the set reaches this menu"});
+        for (const std::string& name : names) {
+            std::error_code statusError;
+            if (matchesMenuFileMask(name) &&
+                fs::is_regular_file(pathInDirectory(m_request.directory, name), statusError) &&
+                m_menus.find(foldNameCase(name)) == m_menus.end())
+                findings.push_back({display(name), 0, Severity::warning,
+                                    "no button of the set reaches this menu"});
+        }
     }
 
     const CheckRequest& m_request;

@@ -28,18 +28,7 @@ if [ -x build/wizard/Orvsetup ]; then
   cp -f build/wizard/Orvsetup "$run/"
 fi
 
-# The demo menu set: the menu files, a help file and the file the demo's
-# "Read Me" button names, and the background bitmaps, which our own
-# generator draws.
-for file in examples/*.ini examples/*.txt examples/*.hlp; do
-  [ -e "$run/$(basename "$file")" ] || cp "$file" "$run/"
-done
-generator="build/draw_background"
-if [ ! -x "$generator" ] || [ examples/draw_background.cpp -nt "$generator" ]; then
-  c++ -std=c++20 -O2 -Wall -Wextra -Wpedantic examples/draw_background.cpp -o "$generator"
-fi
-[ -e "$run/demo_main.bmp" ] || "$generator" "$run/demo_main.bmp" main
-[ -e "$run/demo_more.bmp" ] || "$generator" "$run/demo_more.bmp" more
+bash scripts/demo_set.sh "$run"
 
 echo "Starting the Menu Editor in $run"
 cd "$run"

@@ -256,6 +256,11 @@ TEST(MenuSetCheck, EachFaultGivesItsFinding) {
              ".ini\": the name \"orva" + std::string(57, 'x') +
              ".ini\" is longer than 64 characters\n",
          kOneWarning, 0},
+        {"two names that differ only in letter case",
+         [](const MenuSet& s) { s.write("Back.bmp", bitmapBytes(200, 150)); },
+         "Back.bmp: warning: \"back.bmp\" beside it differs only in letter case; a CD keeps "
+         "only one of the two\n",
+         kOneWarning, 0},
         {"menu no button reaches", [](const MenuSet& s) { s.writeMenu("Orvaold.ini", subMenu()); },
          "Orvaold.ini: warning: no button of the set reaches this menu\n", kOneWarning, 0},
     };
