@@ -63,6 +63,8 @@ class EditorModel {
     const std::string& currentMenuFile() const { return m_currentMenuFile; }
     const std::string& helpFile() const { return m_helpFile; }
     int twipsPerPixel() const { return m_twipsPerPixel; }
+    WindowLayer& layer() { return m_layer; }
+    const std::string& programDirectory() const { return m_directory; }
     // The panel's place on the screen: left edge, vertically centred.
     PixelPlace panelPlace();
 

@@ -1,6 +1,7 @@
 #include "editor_windows.h"
 
 #include "canvas_window.h"
+#include "editor_dialogs.h"
 #include "help_opener.h"
 #include "message_text.h"
 #include "open_dialog.h"
@@ -16,6 +17,7 @@ EditorWindows::EditorWindows(EditorModel& editor)
     editor.panel().retitleCanvas = [this](const std::string& caption) {
         m_canvas->setWindowTitle(windowTitleText(caption));
     };
+    m_dialogs = std::make_unique<EditorDialogs>(editor, *m_canvas, *m_panel);
     editor.setView(this);
 }
 

@@ -8,6 +8,7 @@
 namespace orv {
 
 class CanvasWindow;
+class EditorDialogs;
 class PanelWindow;
 
 // The Menu Editor's two top-level windows, the settings panel and the
@@ -32,6 +33,7 @@ class EditorWindows : public EditorView {
     EditorModel& m_editor;
     std::unique_ptr<CanvasWindow> m_canvas;
     std::unique_ptr<PanelWindow> m_panel;
+    std::unique_ptr<EditorDialogs> m_dialogs;
 };
 
 } // namespace orv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "dialog_place.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace orv {
+
+// Places a control inside its parent at a place and size given in twips.
+void placeInTwips(QWidget* widget, double left, double top, double width, double height,
+                  int twipsPerPixel);
+
+// Moves a top-level window so that its frame stands at the place that
+// `placeFor` gives for its outer size in twips. Runs once now and once more
+// after the window is shown, when the window system knows the frame.
+void keepPlaced(QWidget* window, int twipsPerPixel,
+                std::function<TwipPoint(double outerWidth, double outerHeight)> placeFor);
+
+// The name of an indexed control, "Text1(2)".
+QString indexedName(const char* name, int index);
+
+} // namespace orv

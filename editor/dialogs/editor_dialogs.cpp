@@ -1,0 +1,59 @@
+#include "editor_dialogs.h"
+
+#include "button_properties_window.h"
+#include "canvas_window.h"
+#include "colour_picker_window.h"
+#include "editor_model.h"
+#include "format_text_area_window.h"
+#include "panel_window.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace orv {
+
+EditorDialogs::EditorDialogs(EditorModel& editor, CanvasWindow& canvas, PanelWindow& panel)
+    : m_editor(editor), m_canvas(canvas), m_panel(panel) {
+    for (int k = 0; k < kCanvasSlots; ++k)
+        connect(canvas.lButton(k), &QPushButton::clicked, this, [this, k] { clickButton(k); });
+    canvas.label1()->installEventFilter(this);
+    panel.pickTextColour = [this] { pickTextColour(); };
+}
+
+EditorDialogs::~EditorDialogs() {
+    m_panel.pickTextColour = nullptr;
+}
+
+void EditorDialogs::clickButton(int slot) {
+    // Clicking a button counts as a change even when the dialog is cancelled.
+    m_editor.flags().modified = true;
+    runButtonProperties(
+        m_editor.layer(), m_editor.canvas(), m_editor.buttons(), m_editor.programDirectory(), slot,
+        m_editor.twipsPerPixel(), [this] { m_editor.showHelp(); }, &m_panel);
+}
+
+void EditorDialogs::openFormatTextArea() {
+    runFormatTextArea(
+        m_editor.layer(), m_editor.canvas(), m_editor.flags(), m_editor.twipsPerPixel(),
+        [this] { m_editor.showHelp(); }, &m_panel);
+}
+
+void EditorDialogs::pickTextColour() {
+    // The picture the canvas shows, which is the placeholder when no
+    // background could be loaded.
+    runColourPicker(m_editor.canvas(), m_editor.flags(), m_canvas.image1()->pixmap().toImage(),
+                    m_editor.twipsPerPixel(), &m_panel);
+}
+
+bool EditorDialogs::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_canvas.label1() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        openFormatTextArea();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace orv

@@ -1,0 +1,79 @@
+#include "quick_command_card_window.h"
+
+#include "command_texts.h"
+#include "dialog_geometry.h"
+#include "fonts.h"
+#include "message_text.h"
+#include "pixel_geometry.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace orv {
+namespace {
+
+// Twips. Each frame holds one line of text, with room for it to wrap once.
+constexpr double kMargin = 120;
+constexpr double kInnerWidth = QuickCommandCardWindow::kWidthTwips - 2 * kMargin;
+constexpr double kFirstFrameTop = 720;
+constexpr double kFrameHeight = 735;
+constexpr double kFrameStep = 780;
+constexpr double kBottomRowTop = 5880;
+
+QLabel* wrappedLabel(const std::string& text, QWidget* parent) {
+    auto* label = new QLabel(toQString(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+QuickCommandCardWindow::QuickCommandCardWindow(
+    int twipsPerPixel, std::function<TwipPoint(double outerWidth, double outerHeight)> placeFor,
+    QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    const QuickCommandCard& card = quickCommandCard();
+    setObjectName("Form4");
+    setWindowTitle(toQString(card.windowCaption));
+    setModal(true);
+    setFont(namedFont("MS Sans Serif", 8.25));
+    setFixedSize(pixelExtent(kWidthTwips, twipsPerPixel), pixelExtent(kHeightTwips, twipsPerPixel));
+
+    QLabel* introduction = wrappedLabel(card.introduction, this);
+    introduction->setObjectName("Introduction");
+    placeInTwips(introduction, kMargin, kMargin, kInnerWidth, 495, twipsPerPixel);
+
+    for (std::size_t i = 0; i < card.entries.size(); ++i) {
+        auto* frame = new QGroupBox(toQString(card.entries[i].caption), this);
+        frame->setObjectName(indexedName("Frame", static_cast<int>(i)));
+        placeInTwips(frame, kMargin, kFirstFrameTop + double(i) * kFrameStep, kInnerWidth,
+                     kFrameHeight, twipsPerPixel);
+        QLabel* line = wrappedLabel(card.entries[i].line, frame);
+        line->setObjectName(indexedName("Line", static_cast<int>(i)));
+        placeInTwips(line, kMargin, 240, kInnerWidth - 2 * kMargin, 435, twipsPerPixel);
+    }
+
+    QLabel* note = wrappedLabel(card.closingNote, this);
+    note->setObjectName("ClosingNote");
+    placeInTwips(note, kMargin, kBottomRowTop - 60, 4920, 495, twipsPerPixel);
+
+    m_ok = new QPushButton("&OK", this);
+    m_ok->setObjectName("Command1");
+    m_ok->setAutoDefault(false);
+    placeInTwips(m_ok, kWidthTwips - kMargin - 1215, kBottomRowTop, 1215, 375, twipsPerPixel);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] {
+        if (showHelp)
+            showHelp();
+    });
+    keepPlaced(this, twipsPerPixel, std::move(placeFor));
+}
+
+} // namespace orv
