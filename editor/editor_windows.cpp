@@ -6,6 +6,8 @@
 #include "open_dialog.h"
 #include "panel_window.h"
 
+#include <QShortcut>
+
 namespace orv {
 
 EditorWindows::EditorWindows(EditorModel& editor)
@@ -16,6 +18,9 @@ EditorWindows::EditorWindows(EditorModel& editor)
     editor.panel().retitleCanvas = [this](const std::string& caption) {
         m_canvas->setWindowTitle(windowTitleText(caption));
     };
+    // The help key works over the canvas as over the panel.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_canvas.get());
+    QObject::connect(help, &QShortcut::activated, m_canvas.get(), [this] { m_editor.showHelp(); });
     editor.setView(this);
 }
 
