@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,21 @@ void writeFloor(benchmark::State& state) {
     }
 }
 
+// The durable floor of a save: the same bytes written to a new file and synced
+// to disk, with nothing else a save does.
+void writeFloorSynced(benchmark::State& state) {
+    const std::string path = (workspace().dir / "floor.ini").string();
+    const std::string& bytes = workspace().bytes;
+    for (auto _ : state) {
+        ::unlink(path.c_str());
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+        ok = ok && ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+        benchmark::DoNotOptimize(ok);
+    }
+}
+
 void saveAtomicUnsynced(benchmark::State& state) {
     const std::string path = (workspace().dir / "orvamenu.ini").string();
     const auto menu = twentyButtons();
@@ -104,6 +120,7 @@ BENCHMARK(readFloor)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(readMenu)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(writeFloor)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(saveAtomicUnsynced)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(writeFloorSynced)->Repetitions(5)->Iterations(50)->ReportAggregatesOnly(true);
 BENCHMARK(saveAtomicSynced)->Repetitions(5)->Iterations(50)->ReportAggregatesOnly(true);
 
 namespace {

@@ -16,15 +16,6 @@
 
 namespace {
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "editor_canvas_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-}
-
 struct BenchCanvas {
     orv::testing::ScriptedWindowLayer layer;
     orv::EditorFlags flags;
@@ -34,10 +25,8 @@ struct BenchCanvas {
     std::unique_ptr<orv::CanvasWindow> window;
 
     explicit BenchCanvas(bool withWindow) {
-        if (withWindow) {
-            ensureApplication();
+        if (withWindow)
             window = std::make_unique<orv::CanvasWindow>(model);
-        }
         model.createCanvas();
         layer.files.insert("/prog/logo.bmp");
         layer.pictures["/prog/logo.bmp"] = {640, 480};
@@ -120,3 +109,17 @@ BENCHMARK(BM_LayoutCanvas20ButtonsOnWindow)->Repetitions(9)->ReportAggregatesOnl
 BENCHMARK(BM_PointerMoveChangesHoverText)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PointerMoveChangesHoverTextOnWindow)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PointerMoveChangesHoverTextAndRepaints)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The application is owned here and ends before the program's static objects
+// do; a static application object crashed the program at exit.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

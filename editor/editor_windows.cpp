@@ -7,6 +7,8 @@
 #include "open_dialog.h"
 #include "panel_window.h"
 
+#include <QShortcut>
+
 namespace orv {
 
 EditorWindows::EditorWindows(EditorModel& editor)
@@ -18,6 +20,9 @@ EditorWindows::EditorWindows(EditorModel& editor)
         m_canvas->setWindowTitle(windowTitleText(caption));
     };
     m_dialogs = std::make_unique<EditorDialogs>(editor, *m_canvas, *m_panel);
+    // The help key works over the canvas as over the panel.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_canvas.get());
+    QObject::connect(help, &QShortcut::activated, m_canvas.get(), [this] { m_editor.showHelp(); });
     editor.setView(this);
 }
 

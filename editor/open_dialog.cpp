@@ -2,13 +2,12 @@
 
 #include "message_text.h"
 #include "pixel_geometry.h"
+#include "window_placement.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 
 namespace orv {
 
@@ -76,11 +75,7 @@ void OpenDialog::keyPressEvent(QKeyEvent* event) {
 OpenDialogAnswer runOpenDialog(const OpenDialogContents& contents, int twipsPerPixel,
                                QWidget* parent) {
     OpenDialog dialog(contents, twipsPerPixel, parent);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = dialog.frameGeometry();
-        frame.moveCenter(screen->geometry().center());
-        dialog.move(frame.topLeft());
-    }
+    showCentredOnScreen(dialog);
     dialog.exec();
     return dialog.answer();
 }

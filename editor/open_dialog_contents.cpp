@@ -1,7 +1,5 @@
 #include "open_dialog_contents.h"
 
-#include "file_names.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -26,11 +24,7 @@ OpenDialogContents openDialogContents(WindowLayer& layer, const std::string& pro
                          const std::string lb = lowered(b);
                          return la != lb ? la < lb : a < b;
                      });
-    // The entry marked is the file that the current name reads, whatever the
-    // letter case the name was given in.
-    const std::string current =
-        findFileName(programDirectory, currentMenuFile).value_or(currentMenuFile);
-    const auto found = std::find(contents.names.begin(), contents.names.end(), current);
+    const auto found = std::find(contents.names.begin(), contents.names.end(), currentMenuFile);
     if (found != contents.names.end())
         contents.selected = static_cast<int>(found - contents.names.begin());
     return contents;

@@ -92,6 +92,10 @@ QScrollBar* PanelWindow::addScrollBar(const char* name, int minimum, int maximum
     bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
     bar->setPageStep(largeChange);
+    // A drag changes the value once, when the thumb is released: every change
+    // runs a layout pass, with its yields, and a pass per pixel of a drag
+    // would hold the panel. Arrow and page steps each change it at once.
+    bar->setTracking(false);
     place(bar, 120, top, 2895, 255);
     return bar;
 }

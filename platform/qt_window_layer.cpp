@@ -7,6 +7,7 @@
 #include "message_text.h"
 #include "pictures.h"
 #include "screen_metrics.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -45,6 +46,14 @@ void prepareBox(QMessageBox& box, const std::string& text, const std::string& ti
 
 QtWindowLayer::QtWindowLayer(QWidget* parent) : m_parent(parent) {}
 
+void QtWindowLayer::placeBox(QWidget& box) const {
+    // A box stands over its window when that window is shown. A box shown
+    // before it (at start-up, before the panel appears) would stand over the
+    // hidden window's place at the screen's edge; it stands centred instead.
+    if (!m_parent || !m_parent->isVisible())
+        showCentredOnScreen(box);
+}
+
 void QtWindowLayer::setParent(QWidget* parent) {
     m_parent = parent;
 }
@@ -53,6 +62,7 @@ void QtWindowLayer::message(const std::string& text, const std::string& title, M
     QMessageBox box(m_parent.data());
     prepareBox(box, text, title, icon);
     box.setStandardButtons(QMessageBox::Ok);
+    placeBox(box);
     box.exec();
 }
 
@@ -63,6 +73,7 @@ bool QtWindowLayer::ask(const std::string& text, const std::string& title, Messa
     box.setDefaultButton(QMessageBox::Yes);
     // Escape and closing the box by its frame answer No.
     box.setEscapeButton(QMessageBox::No);
+    placeBox(box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }

@@ -39,6 +39,7 @@ class QtWindowLayer : public WindowLayer {
     std::optional<PictureSize> pictureSize(const std::string& path) override;
 
   private:
+    void placeBox(QWidget& box) const;
     QPointer<QWidget> m_parent;
 };
 

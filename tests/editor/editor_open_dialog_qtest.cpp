@@ -1,4 +1,7 @@
+#include "../platform/modal_answerer.h"
 #include "open_dialog.h"
+
+#include <QScreen>
 
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +20,24 @@ class OpenDialogTest : public QObject {
     }
 
   private slots:
+    // Centred on the screen with its frame, as it stands while it runs.
+    void runsCentredOnTheScreenWithItsFrame() {
+        QRect frame;
+        QRect inside;
+        orv::testing::answerNextModal([&](QWidget* modal) {
+            frame = modal->frameGeometry();
+            inside = modal->geometry();
+            modal->findChild<QPushButton*>("Command2")->click();
+        });
+        const OpenDialogAnswer answer = orv::runOpenDialog(contents(1), 15, nullptr);
+        QCOMPARE(int(answer.closed), int(Closed::cancel));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(frame != inside); // the frame is there, and counted
+        QCOMPARE(inside.size(), QSize(186, 290));
+        QCOMPARE(frame.left() - screen.left(), screen.right() - frame.right());
+        QCOMPARE(frame.top() - screen.top(), screen.bottom() - frame.bottom());
+    }
+
     void showsTheFilesWithTheCurrentOneSelected() {
         OpenDialog dialog(contents(1), 15);
         QCOMPARE(dialog.windowTitle(), QString("Open INI File"));

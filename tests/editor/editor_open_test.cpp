@@ -16,7 +16,7 @@ using Shown = ScriptedWindowLayer::Shown;
 const Shown kSaveQuestion{Kind::ask, "Do you wish to save changes to current INI?",
                           "Orvanta Menu Editor", MessageIcon::question};
 
-TEST(EditorOpen, ListsMenuFilesInAnyCaseAndPreselectsTheFileTheCurrentNameFinds) {
+TEST(EditorOpen, ListsMenuFilesInAnyCaseAndPreselectsTheCurrentOneExactly) {
     EditorFixture f;
     f.writeMenu("orvamenu.ini", menuLines());
     f.writeMenu("ORVA2.INI", menuLines());
@@ -32,9 +32,11 @@ TEST(EditorOpen, ListsMenuFilesInAnyCaseAndPreselectsTheFileTheCurrentNameFinds)
     EXPECT_EQ(f.view.dialogs[0].names,
               (std::vector<std::string>{"ORVA2.INI", "Orvamenu.INI", "orvamenu.ini"}));
     // "ORVAMENU.ini" read "Orvamenu.INI", the first in byte order of the two
-    // that match it ignoring case, and the list marks that one.
+    // that match it ignoring case; the list marks only an entry of exactly
+    // the current name, so none.
     EXPECT_EQ(m.panel().iniName(), "ORVAMENU.ini");
-    EXPECT_EQ(f.view.dialogs[0].selected, 1);
+    EXPECT_EQ(m.panel().menuCaption(), "Test Menu");
+    EXPECT_EQ(f.view.dialogs[0].selected, -1);
 
     f.view.dialogAnswers = {openAnswer("orvamenu.ini"), cancelAnswer()};
     m.openMenu();

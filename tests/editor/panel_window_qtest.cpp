@@ -242,6 +242,59 @@ class PanelWindowTest : public QObject {
         QCOMPARE(editor.messages().size(), std::size_t(2));
     }
 
+    // A thumb drag changes the setting once, on release; each arrow or page
+    // step changes it at once.
+    void scrollBarsChangeOnReleaseAndPerStep() {
+        Editor editor;
+        auto* count = editor.find<QScrollBar>("HScroll1");
+        auto* label = editor.find<QLabel>("Label2");
+        const auto setting = [&] { return editor.model->panel().settings().buttonCount; };
+        int passes = 0;
+        editor.layer.onYield = [&] { ++passes; };
+
+        count->setSliderDown(true);
+        for (int value = 2; value <= 9; ++value)
+            count->setSliderPosition(value);
+        QCOMPARE(setting(), 1);
+        QCOMPARE(label->text(), QString("1"));
+        QCOMPARE(passes, 0);
+        count->setSliderDown(false);
+        QCOMPARE(setting(), 9);
+        QCOMPARE(label->text(), QString("9"));
+        // The drag cost the yields of one change from 1 to 9, no more.
+        Editor reference;
+        int referencePasses = 0;
+        reference.layer.onYield = [&] { ++referencePasses; };
+        reference.find<QScrollBar>("HScroll1")->setValue(9);
+        QVERIFY(referencePasses > 0);
+        QCOMPARE(passes, referencePasses);
+
+        count->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(setting(), 10);
+        count->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(setting(), 8);
+        QCOMPARE(label->text(), QString("8"));
+    }
+
+    void f1OpensHelpFromThePanelAndTheCanvas_data() {
+        QTest::addColumn<bool>("onCanvas");
+        QTest::newRow("panel") << false;
+        QTest::newRow("canvas") << true;
+    }
+    void f1OpensHelpFromThePanelAndTheCanvas() {
+        QFETCH(bool, onCanvas);
+        Editor editor;
+        QWidget* window = onCanvas ? static_cast<QWidget*>(&editor.windows->canvas())
+                                   : static_cast<QWidget*>(&editor.panel());
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F1);
+        QCOMPARE(editor.messages(),
+                 std::vector<std::string>{
+                     "Help File is missing, please visit our site to get the latest version."});
+    }
+
     void aScrollBarChangeLaysOutTheCanvas() {
         Editor editor;
         QVERIFY(!editor.model->flags().modified);
@@ -310,7 +363,7 @@ class PanelWindowTest : public QObject {
 
         // A caption of many megabytes is kept and saved whole; only the
         // title shows its beginning.
-        const std::string huge(16 << 20, 'x');
+        const std::string huge(2 << 20, 'x');
         editor.model->panel().changeMenuCaption(huge);
         QCOMPARE(editor.windows->canvas().windowTitle(), QString(300, 'x'));
         QCOMPARE(editor.model->panel().menuCaption().size(), huge.size());

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 using orv::MessageIcon;
@@ -219,6 +220,44 @@ class MessageBoxesTest : public QObject {
         layer.setParent(&owner);
         layer.message("x", "y", MessageIcon::none);
         QCOMPARE(parentSeen, &owner);
+    }
+
+    // A box whose window is not shown yet (at start-up) stands centred on the
+    // screen, frame included; over a shown window it stands over that window.
+    void boxesStandCentredUntilTheirWindowIsShown_data() {
+        QTest::addColumn<bool>("ownerShown");
+        QTest::addColumn<bool>("asking");
+        QTest::newRow("message, owner hidden") << false << false;
+        QTest::newRow("question, owner hidden") << false << true;
+        QTest::newRow("message, owner shown") << true << false;
+    }
+    void boxesStandCentredUntilTheirWindowIsShown() {
+        QFETCH(bool, ownerShown);
+        QFETCH(bool, asking);
+        QWidget owner;
+        owner.setGeometry(0, 100, 210, 400);
+        if (ownerShown)
+            owner.show();
+        QRect frame;
+        QRect inside;
+        answerNextModal([&](QWidget* modal) {
+            frame = modal->frameGeometry();
+            inside = modal->geometry();
+            modal->close();
+        });
+        QtWindowLayer layer;
+        layer.setParent(&owner);
+        const std::string text = "Before begining, please read the Information screen fully";
+        if (asking)
+            layer.ask(text, "Please Note", MessageIcon::question);
+        else
+            layer.message(text, "Please Note", MessageIcon::information);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(frame.isValid());
+        QVERIFY(frame != inside);
+        const bool centred = frame.left() - screen.left() == screen.right() - frame.right() &&
+                             frame.top() - screen.top() == screen.bottom() - frame.bottom();
+        QCOMPARE(centred, !ownerShown);
     }
 
     void aDestroyedParentIsForgotten() {
