@@ -1,4 +1,5 @@
 #include "menu_set_fixture.h"
+#include "report_output.h"
 
 #include <gtest/gtest.h>
 
@@ -115,4 +116,49 @@ TEST(RunChecker, ArgumentsThatMakeNoSense) {
     const auto help = set.checkWith({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.substr(0, usage.size()), usage);
+}
+
+// Messages hold names from disk that need not be UTF-8: every byte that does
+// not start a well-formed sequence becomes U+FFFD, the rest passes unchanged.
+TEST(RunChecker, JsonKeepsWellFormedUtf8AndReplacesTheRest) {
+    struct Case {
+        std::string text;
+        std::string json;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"\xC2\x80 \xC3\xA9 \xDF\xBF", "\xC2\x80 \xC3\xA9 \xDF\xBF"},
+        {"\xE0\xA0\x80 \xED\x9F\xBF \xEF\xBF\xBF", "\xE0\xA0\x80 \xED\x9F\xBF \xEF\xBF\xBF"},
+        {"\xF0\x90\x80\x80 \xF4\x8F\xBF\xBF", "\xF0\x90\x80\x80 \xF4\x8F\xBF\xBF"},
+        {"\xC0\x80", "\\ufffd\\ufffd"},                       // overlong
+        {"\xC1\xBF", "\\ufffd\\ufffd"},                       // overlong
+        {"\x80", "\\ufffd"},                                  // lone continuation byte
+        {"\xE0\x9F\x80", "\\ufffd\\ufffd\\ufffd"},            // overlong
+        {"\xED\xA0\x80", "\\ufffd\\ufffd\\ufffd"},            // a surrogate
+        {"\xF0\x8F\xBF\xBF", "\\ufffd\\ufffd\\ufffd\\ufffd"}, // overlong
+        {"\xF4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"}, // beyond U+10FFFF
+        {"\xF5\x80", "\\ufffd\\ufffd"},
+        {"\xC3", "\\ufffd"},              // cut short
+        {"\xE2\x82x", "\\ufffd\\ufffdx"}, // bad third byte
+        {"\xF0\x90\x80\xC0", "\\ufffd\\ufffd\\ufffd\\ufffd"},
+        {"\x1f\x7f", "\\u001f\x7f"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        check::CheckReport report;
+        report.findings.push_back({"f", 1, check::Severity::error, c.text});
+        EXPECT_EQ(check::reportJson(report),
+                  "{\"menus\": 0, \"findings\": [\n  {\"file\": \"f\", \"line\": 1, \"severity\": "
+                  "\"error\", \"message\": \"" +
+                      c.json + "\"}\n], \"errors\": 1, \"warnings\": 0}\n");
+    }
+}
+
+TEST(RunChecker, AMenuFileTooLargeToBeRealIsNotRead) {
+    MenuSet set;
+    std::filesystem::resize_file(set.file("orvamore.ini"), 64u * 1024 * 1024 + 1); // sparse
+    const auto run = set.check();
+    EXPECT_EQ(run.out, "orvamenu.ini:41: error: button 3 \"&More\": sub-menu \"orvamore.ini\" "
+                       "cannot be read\n"
+                       "Checked 1 menu: 1 error, 0 warnings.\n");
 }

@@ -204,6 +204,28 @@ TEST(MenuSetCheck, EachFaultGivesItsFinding) {
              d.textTop = 110;
          }),
          "", kTwoClean, 0},
+        {"text area edge touching the buttons' left", first([](MenuDefinition& d) {
+             d.textLeft = 0;
+             d.textRight = 10;
+         }),
+         "", kTwoClean, 0},
+        {"text area edge touching the control's bottom",
+         first([](MenuDefinition& d) { d.textTop = 18; }), "", kTwoClean, 0},
+        {"text area edge touching the control's top", first([](MenuDefinition& d) {
+             d.textTop = 0;
+             d.textBottom = 4;
+         }),
+         "", kTwoClean, 0},
+        {"everything flush with the background's edges", first([](MenuDefinition& d) {
+             d.firstButtonLeft = 0;
+             d.firstButtonTop = 0;
+             d.textTop = 0;
+             d.textRight = 200;
+             d.textBottom = 130;
+             d.controlLeft = 168;
+             d.controlTop = 136;
+         }),
+         "", kTwoClean, 0},
         {"button over the control", first([](MenuDefinition& d) {
              d.controlLeft = 100;
              d.controlTop = 16;
