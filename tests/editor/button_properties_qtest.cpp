@@ -320,7 +320,10 @@ class ButtonPropertiesTest : public QObject {
         answerNextModal([&](QWidget* modal) {
             title = modal->windowTitle();
             cardPlace = modal->frameGeometry().topLeft();
-            QTest::keyClick(modal, Qt::Key_F1);
+            // The shortcut works in the active window only.
+            modal->activateWindow();
+            if (QTest::qWaitForWindowActive(modal))
+                QTest::keyClick(modal, Qt::Key_F1);
             for (auto* frame : modal->findChildren<QGroupBox*>())
                 texts << frame->title() + ": " + frame->findChild<QLabel*>()->text();
             texts << modal->findChild<QLabel*>("Introduction")->text()
