@@ -103,6 +103,7 @@ void FormatTextAreaWindow::createControls() {
 
     m_ok = new QPushButton("&OK", this);
     m_ok->setObjectName("Command1");
+    m_ok->setAutoDefault(false);
     placeInTwips(m_ok, 1680, 4080, 1575, 375, tpp);
     m_cancel = new QPushButton("&Cancel", this);
     m_cancel->setObjectName("Command2");

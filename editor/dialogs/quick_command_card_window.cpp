@@ -14,12 +14,15 @@
 namespace orv {
 namespace {
 
-// Twips. Each frame holds one line of text, with room for it to wrap once.
+// Twips. The introduction takes three lines; each frame holds its one line
+// below the frame's caption.
 constexpr double kMargin = 120;
 constexpr double kInnerWidth = QuickCommandCardWindow::kWidthTwips - 2 * kMargin;
-constexpr double kFirstFrameTop = 720;
-constexpr double kFrameHeight = 735;
-constexpr double kFrameStep = 780;
+constexpr double kIntroductionHeight = 735;
+constexpr double kFirstFrameTop = 960;
+constexpr double kFrameHeight = 675;
+constexpr double kFrameStep = 735;
+constexpr double kLineTop = 330;
 constexpr double kBottomRowTop = 5880;
 
 QLabel* wrappedLabel(const std::string& text, QWidget* parent) {
@@ -46,7 +49,7 @@ QuickCommandCardWindow::QuickCommandCardWindow(
 
     QLabel* introduction = wrappedLabel(card.introduction, this);
     introduction->setObjectName("Introduction");
-    placeInTwips(introduction, kMargin, kMargin, kInnerWidth, 495, twipsPerPixel);
+    placeInTwips(introduction, kMargin, kMargin, kInnerWidth, kIntroductionHeight, twipsPerPixel);
 
     for (std::size_t i = 0; i < card.entries.size(); ++i) {
         auto* frame = new QGroupBox(toQString(card.entries[i].caption), this);
@@ -55,7 +58,7 @@ QuickCommandCardWindow::QuickCommandCardWindow(
                      kFrameHeight, twipsPerPixel);
         QLabel* line = wrappedLabel(card.entries[i].line, frame);
         line->setObjectName(indexedName("Line", static_cast<int>(i)));
-        placeInTwips(line, kMargin, 240, kInnerWidth - 2 * kMargin, 435, twipsPerPixel);
+        placeInTwips(line, kMargin, kLineTop, kInnerWidth - 2 * kMargin, 255, twipsPerPixel);
     }
 
     QLabel* note = wrappedLabel(card.closingNote, this);

@@ -48,6 +48,22 @@ TEST(ButtonPropertiesOpen, ReadsTheCanvasCaptionAndTheButtonRecord) {
     EXPECT_TRUE(f.layer.shown.empty());
 }
 
+TEST(ButtonPropertiesOpen, ASlotOutsideTheTableEditsTheNearestSlot) {
+    DialogFixture f;
+    f.model->canvas().setCaption(19, "Last");
+    const struct {
+        int asked;
+        int slot;
+        const char* caption;
+    } cases[] = {{-1, 0, "Button 1"}, {19, 19, "Last"}, {20, 19, "Last"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const ButtonPropertiesModel dialog = f.open(c.asked);
+        EXPECT_EQ(dialog.slot(), c.slot);
+        EXPECT_EQ(dialog.entry().caption, c.caption);
+    }
+}
+
 TEST(ButtonPropertiesOpen, AnEmptyCaptionTakesTheFirstBitmapOfTheProgramDirectory) {
     struct Case {
         std::vector<std::string> files;

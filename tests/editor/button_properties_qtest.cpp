@@ -242,14 +242,16 @@ class ButtonPropertiesTest : public QObject {
         Dialog d;
         d.type(0, "&Read me");
         d.type(1, "\\docs\\readme.txt");
-        d.type(2, "-quiet");
+        // No box has a length limit.
+        const QString longArgument = QString(40000, QChar('a'));
+        d.window->text1(2)->setText(longArgument);
         d.window->check1()->setChecked(true);
         d.window->description()->setPlainText("Opens the notes");
         d.ok();
         QVERIFY(!d.window->isVisible());
         QCOMPARE(d.f.model->canvas().state().slot(1).caption, std::string("&Read me"));
         QCOMPARE(d.button().command, std::string("\\docs\\readme.txt"));
-        QCOMPARE(d.button().argument, std::string("-quiet"));
+        QCOMPARE(d.button().argument, longArgument.toStdString());
         QCOMPARE(d.button().description, std::string("Opens the notes"));
         QCOMPARE(d.button().exitOnClick, 1);
         QCOMPARE(d.f.model->canvas().state().labelText, std::string("Opens the notes"));
@@ -318,7 +320,10 @@ class ButtonPropertiesTest : public QObject {
         answerNextModal([&](QWidget* modal) {
             title = modal->windowTitle();
             cardPlace = modal->frameGeometry().topLeft();
-            QTest::keyClick(modal, Qt::Key_F1);
+            // The shortcut works in the active window only.
+            modal->activateWindow();
+            if (QTest::qWaitForWindowActive(modal))
+                QTest::keyClick(modal, Qt::Key_F1);
             for (auto* frame : modal->findChildren<QGroupBox*>())
                 texts << frame->title() + ": " + frame->findChild<QLabel*>()->text();
             texts << modal->findChild<QLabel*>("Introduction")->text()

@@ -49,7 +49,10 @@ class EditorDialogsTest : public QObject {
         answerNextModal([&](QWidget* modal) {
             name = modal->objectName();
             caption = modal->findChild<QLineEdit*>("Text1(0)")->text();
-            QTest::keyClick(modal, Qt::Key_F1); // no help file here
+            // The shortcut works in the active window only.
+            modal->activateWindow();
+            if (QTest::qWaitForWindowActive(modal))
+                QTest::keyClick(modal, Qt::Key_F1); // no help file here
             modal->findChild<QPushButton*>("Command3")->click();
         });
         e.windows->canvas().lButton(1)->click();

@@ -86,6 +86,10 @@ TEST(FormatTextAreaSample, FollowsEveryControlAtOnce) {
     dialog.chooseSize(10); // "14", which the screen makes 14.25
     EXPECT_EQ(dialog.sizeIndex(), std::optional<int>(10));
     EXPECT_FLOAT_EQ(dialog.sample().fontSize, 14.25f);
+    dialog.chooseSize(0); // "4", which the screen makes 3.75
+    EXPECT_EQ(dialog.sizeIndex(), std::optional<int>(0));
+    EXPECT_FLOAT_EQ(dialog.sample().fontSize, 3.75f);
+    dialog.chooseSize(10);
     dialog.chooseSize(-1);
     dialog.chooseSize(69);
     EXPECT_EQ(dialog.sizeIndex(), std::optional<int>(10));
