@@ -1,4 +1,5 @@
 #include "scripted_window_layer.h"
+#include "wizard_style.h"
 #include "wizard_window.h"
 
 #include <QCheckBox>
@@ -66,6 +67,7 @@ class WizardWindowTest : public QObject {
     QWidget* child(const QString& name) { return m_window->findChild<QWidget*>(name); }
 
   private slots:
+    void initTestCase() { useWizardStyle(); }
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void startShowsTheWelcomePage();
