@@ -86,7 +86,9 @@ class WizardWindowTest : public QObject {
     void sweepLeavesYellowLeftAndRedColumnRight();
     void sweepStartsOverWhenTheBoxIsCleared();
     void sweepEndsWhenTheBoxIsHidden();
+    void stageChangeDuringASweepSweepsTheNewBox();
     void flashEndsAfterFourTicks();
+    void helpKeyWithoutTheHelpFile();
     void screenshots();
 };
 
@@ -512,6 +514,36 @@ void WizardWindowTest::sweepEndsWhenTheBoxIsHidden() {
     QCOMPARE(pixels.pixelColor(2, 1), QColor(240, 240, 240));
     QCOMPARE(pixels.pixelColor(3, 0), QColor(0, 0, 0));
     QCOMPARE(pixels.pixelColor(4, 0), QColor(240, 240, 240));
+}
+
+void WizardWindowTest::stageChangeDuringASweepSweepsTheNewBox() {
+    WizardWindow& window = open();
+    HighlightBox* welcome = window.controls().highlightBoxes[0];
+    HighlightBox* caption = window.controls().highlightBoxes[2];
+    // On the welcome sweep's first column the author goes on to stage 4.
+    bool stepped = false;
+    m_layer->onYield = [&] {
+        if (!stepped) {
+            stepped = true;
+            steps(4);
+        }
+    };
+    window.show();
+    QTRY_VERIFY(stepped);
+    QTRY_COMPARE(caption->pixels().pixelColor(256, 0), QColor(255, 0, 0));
+    QCOMPARE(caption->pixels().pixelColor(0, 0), QColor(255, 255, 0));
+    // The welcome sweep ended where it was cut short.
+    QCOMPARE(welcome->pixels().pixelColor(256, 0), welcome->palette().color(QPalette::Window));
+    QTRY_VERIFY(!window.highlightTimer()->isActive());
+}
+
+void WizardWindowTest::helpKeyWithoutTheHelpFile() {
+    WizardWindow& window = open();
+    window.showHelp();
+    QCOMPARE(m_layer->shown.size(), std::size_t{1});
+    QCOMPARE(m_layer->shown[0].text,
+             std::string("The help file Orva-g.hlp is not in the program directory."));
+    QCOMPARE(m_layer->shown[0].title, std::string("Orvanta Setup Wizard"));
 }
 
 void WizardWindowTest::flashEndsAfterFourTicks() {
