@@ -74,6 +74,7 @@ class WizardWindowTest : public QObject {
     void lastStageDisablesNextAndFocusesFinish();
     void buttonEntriesTravelWithTheSteps();
     void emptyCaptionIsRefusedOnNext();
+    void twentiethButtonDisablesTheChoice();
     void cancelAsksOnlyAfterAStep();
     void defaultBackgroundIsChosenAtStart_data();
     void defaultBackgroundIsChosenAtStart();
@@ -282,6 +283,33 @@ void WizardWindowTest::emptyCaptionIsRefusedOnNext() {
     QTest::keyClicks(window.controls().buttonCaption, "A");
     steps(1);
     QCOMPARE(window.state().currentStage(), 5);
+}
+
+void WizardWindowTest::twentiethButtonDisablesTheChoice() {
+    WizardWindow& window = open();
+    const TextStageControls& c = window.controls();
+    steps(3);
+    for (int k = 1; k <= 20; ++k) {
+        steps(1);
+        QTest::keyClicks(c.buttonCaption, QString("B%1").arg(k));
+        steps(1);
+        QCOMPARE(window.stagePage(5)->title(), QString("Button %1 - Command").arg(k));
+        steps(3);
+        QCOMPARE(c.addAnother->isChecked(), k < 20);
+        QCOMPARE(c.addAnother->isEnabled(), k < 20);
+    }
+    QCOMPARE(c.countLine->text(), QString("You now have a total of 20 of buttons on this menu."));
+    steps(1);
+    QCOMPARE(window.state().currentStage(), 9);
+    QCOMPARE(window.state().buttonTotal(), 20);
+    window.backButton()->click();
+    for (int i = 0; i < 5; ++i)
+        window.backButton()->click();
+    // Button 19's stage 8: the choice set but disabled, and the box shows it.
+    QCOMPARE(window.state().currentButton(), 19);
+    QVERIFY(c.addAnother->isChecked());
+    QVERIFY(!c.addAnother->isEnabled());
+    QCOMPARE(c.buttonCaption->text(), QString("B19"));
 }
 
 void WizardWindowTest::cancelAsksOnlyAfterAStep() {
