@@ -1,4 +1,5 @@
 #include "scripted_window_layer.h"
+#include "side_banner.h"
 #include "wizard_style.h"
 #include "wizard_window.h"
 
@@ -79,7 +80,10 @@ class WizardWindowTest : public QObject {
     void defaultBackgroundIsChosenAtStart_data();
     void defaultBackgroundIsChosenAtStart();
     void typedBackgroundNameIsKept();
+    void clickOnTheSelectedFileTakesItsNameAgain();
     void silentDriveReportsAndReturnsToC();
+    void bannerIsAFixedPictureWithYellowLettering();
+    void monitorIsDrawnInItsColours();
     void locationOptionsNameTheirPlace_data();
     void locationOptionsNameTheirPlace();
     void textFormatStartsAsTheWizardSays();
@@ -382,6 +386,21 @@ void WizardWindowTest::typedBackgroundNameIsKept() {
     QCOMPARE(stage.backgroundFile(), QString("other.bmp"));
 }
 
+void WizardWindowTest::clickOnTheSelectedFileTakesItsNameAgain() {
+    WizardWindow& window = open({"aardvark.bmp", "main.bmp"}, true);
+    steps(1);
+    BackgroundStage& stage = window.backgroundStage();
+    QCOMPARE(stage.backgroundFile(), QString("main.bmp"));
+    stage.nameEntry()->setText("typed.bmp");
+    QListWidget* files = stage.fileList();
+    const QRect place = files->visualItemRect(files->item(1));
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, place.center());
+    QCOMPARE(stage.backgroundFile(), QString("main.bmp"));
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                      files->visualItemRect(files->item(0)).center());
+    QCOMPARE(stage.backgroundFile(), QString("aardvark.bmp"));
+}
+
 void WizardWindowTest::silentDriveReportsAndReturnsToC() {
     WizardWindow& window = open({"aardvark.bmp"});
     BackgroundStage& stage = window.backgroundStage();
@@ -395,6 +414,47 @@ void WizardWindowTest::silentDriveReportsAndReturnsToC() {
     // Drive C's current directory is where its lists last stood.
     QCOMPARE(stage.backgroundDirectory(), QDir::cleanPath(m_directory.path()));
     QCOMPARE(stage.fileList()->count(), 1);
+}
+
+void WizardWindowTest::bannerIsAFixedPictureWithYellowLettering() {
+    const QImage banner = sideBanner();
+    QCOMPARE(banner.size(), QSize(43, 350));
+    QCOMPARE(banner.format(), QImage::Format_RGB888);
+    QCOMPARE(sideBanner(), banner);
+    // The lettering runs up from the bottom, so the top stays dark.
+    int yellowTop = 0;
+    int yellowBottom = 0;
+    for (int y = 0; y < banner.height(); ++y) {
+        for (int x = 0; x < banner.width(); ++x) {
+            const QColor c = banner.pixelColor(x, y);
+            QVERIFY(y > 230 || c.red() + c.green() + c.blue() < 3 * 100);
+            if (c.red() > 200 && c.green() > 200 && c.blue() < 80)
+                ++(y < 175 ? yellowTop : yellowBottom);
+        }
+    }
+    QCOMPARE(yellowTop, 0);
+    QVERIFY(yellowBottom > 100);
+    open();
+    QCOMPARE(static_cast<QLabel*>(child("Image1"))
+                 ->pixmap()
+                 .toImage()
+                 .convertToFormat(QImage::Format_RGB888),
+             banner);
+}
+
+void WizardWindowTest::monitorIsDrawnInItsColours() {
+    WizardWindow& window = open();
+    const QImage page = window.stagePage(2)->grab().toImage();
+    // In pixels inside the page: the screen, the bezel between the bezel's
+    // and the screen's edges, a bar of the foot, and the bezel's edges.
+    QCOMPARE(page.pixelColor(100, 100), QColor(128, 128, 128));
+    QCOMPARE(page.pixelColor(24, 100), QColor(66, 91, 90));
+    QCOMPARE(page.pixelColor(136, 259).rgb(), QColor(66, 91, 90).darker(130).rgb());
+    QCOMPARE(page.pixelColor(100, 48), QColor(95, 199, 175));
+    QCOMPARE(page.pixelColor(16, 100), QColor(95, 199, 175));
+    QCOMPARE(page.pixelColor(100, 248), QColor(0, 0, 0));
+    // Outside the bezel and the foot, the page's own ground.
+    QCOMPARE(page.pixelColor(10, 270), window.stagePage(2)->palette().color(QPalette::Window));
 }
 
 void WizardWindowTest::locationOptionsNameTheirPlace_data() {
