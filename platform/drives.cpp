@@ -39,12 +39,12 @@ DriveTable DriveTable::mounted() {
     }
     std::sort(others.begin(), others.end());
     QVector<Drive> drives;
-    drives.append({"C:", "/", QStorageInfo::root().displayName()});
+    drives.append({"C:", "/", QStorageInfo::root().name()});
     for (const QString& root : others) {
         if (drives.size() == 24)
             break;
         const QChar letter(static_cast<char16_t>(u'C' + drives.size()));
-        drives.append({QString(letter) + ':', root, QStorageInfo(root).displayName()});
+        drives.append({QString(letter) + ':', root, QStorageInfo(root).name()});
     }
     return DriveTable(std::move(drives));
 }

@@ -15,7 +15,7 @@ namespace orv {
 struct Drive {
     QString letter;    // "C:"
     QString mountPath; // native, "/" or "/media/cd"
-    QString label;     // what the drive list shows after the letter; may be empty
+    QString label;     // the volume's name, shown after the letter; may be empty
 };
 
 class DriveTable {

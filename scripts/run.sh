@@ -1,35 +1,43 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Menu Editor, lays out a program
+# Installs what is missing, builds both programs, lays out a program
 # directory in run/ with the demo menu set of examples/ and starts the editor
 # there. Menu files already in run/ are kept, so edits survive another run;
-# delete run/ to start again from the demo set.
+# delete run/ to start again from the demo set. With --wizard it starts the
+# Setup Wizard there instead.
 set -euo pipefail
+
+program=Orvedit
+if [ "${1:-}" = "--wizard" ]; then
+  program=Orvsetup
+  shift
+fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
-  echo 'No display found; to run the Menu Editor without one: xvfb-run -a -s "-screen 0 1024x768x24" bash scripts/run.sh'
+  if [ "$program" = Orvsetup ]; then
+    echo 'No display found; to run the Setup Wizard without one: xvfb-run -a -s "-screen 0 1024x768x24" bash scripts/run.sh --wizard'
+  else
+    echo 'No display found; to run the Menu Editor without one: xvfb-run -a -s "-screen 0 1024x768x24" bash scripts/run.sh'
+  fi
   exit 1
 fi
 
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja >/dev/null
-targets=(Orvedit)
-if ninja -C build -t targets all 2>/dev/null | grep -q '^Orvsetup:'; then
-  targets+=(Orvsetup)
-fi
-cmake --build build -j2 --target "${targets[@]}"
+cmake --build build -j2 --target Orvedit Orvsetup
 
 run="$root/run"
 mkdir -p "$run"
-cp -f build/editor/Orvedit "$run/"
-if [ -x build/wizard/Orvsetup ]; then
-  cp -f build/wizard/Orvsetup "$run/"
-fi
+cp -f build/editor/Orvedit build/wizard/Orvsetup "$run/"
 
 bash scripts/demo_set.sh "$run"
 
-echo "Starting the Menu Editor in $run"
 cd "$run"
+if [ "$program" = Orvsetup ]; then
+  echo "Starting the Setup Wizard in $run"
+  exec ./Orvsetup "$@"
+fi
+echo "Starting the Menu Editor in $run"
 exec ./Orvedit "$@"

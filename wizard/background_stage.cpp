@@ -48,7 +48,10 @@ BackgroundStage::BackgroundStage(QWidget* page, const TwipsPlacer& placer, Windo
     connect(m_drive1, &QComboBox::activated, this, [this](int index) { chooseDrive(index); });
     connect(m_dir1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { changeDirectory(item->data(kPathRole).toString()); });
+    // A click on the selected file again takes its name back after typing.
     connect(m_file1, &QListWidget::currentRowChanged, this, [this](int row) { clickFile(row); });
+    connect(m_file1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { clickFile(m_file1->row(item)); });
 }
 
 void BackgroundStage::startUp() {

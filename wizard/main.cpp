@@ -4,6 +4,7 @@
 #include "program_directory.h"
 #include "qt_window_layer.h"
 #include "screen_metrics.h"
+#include "wizard_style.h"
 #include "wizard_window.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setApplicationName("Orvsetup");
+    orv::useWizardStyle();
 
     orv::QtWindowLayer layer;
     orv::WizardWindow window(layer, orv::programDirectory(), orv::twipsPerPixelOfScreen(),

@@ -1,4 +1,6 @@
 #include "scripted_window_layer.h"
+#include "side_banner.h"
+#include "wizard_style.h"
 #include "wizard_window.h"
 
 #include <QCheckBox>
@@ -66,17 +68,22 @@ class WizardWindowTest : public QObject {
     QWidget* child(const QString& name) { return m_window->findChild<QWidget*>(name); }
 
   private slots:
+    void initTestCase() { useWizardStyle(); }
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void startShowsTheWelcomePage();
     void lastStageDisablesNextAndFocusesFinish();
     void buttonEntriesTravelWithTheSteps();
     void emptyCaptionIsRefusedOnNext();
+    void twentiethButtonDisablesTheChoice();
     void cancelAsksOnlyAfterAStep();
     void defaultBackgroundIsChosenAtStart_data();
     void defaultBackgroundIsChosenAtStart();
     void typedBackgroundNameIsKept();
+    void clickOnTheSelectedFileTakesItsNameAgain();
     void silentDriveReportsAndReturnsToC();
+    void bannerIsAFixedPictureWithYellowLettering();
+    void monitorIsDrawnInItsColours();
     void locationOptionsNameTheirPlace_data();
     void locationOptionsNameTheirPlace();
     void textFormatStartsAsTheWizardSays();
@@ -84,7 +91,9 @@ class WizardWindowTest : public QObject {
     void sweepLeavesYellowLeftAndRedColumnRight();
     void sweepStartsOverWhenTheBoxIsCleared();
     void sweepEndsWhenTheBoxIsHidden();
+    void stageChangeDuringASweepSweepsTheNewBox();
     void flashEndsAfterFourTicks();
+    void helpKeyWithoutTheHelpFile();
     void screenshots();
 };
 
@@ -280,6 +289,33 @@ void WizardWindowTest::emptyCaptionIsRefusedOnNext() {
     QCOMPARE(window.state().currentStage(), 5);
 }
 
+void WizardWindowTest::twentiethButtonDisablesTheChoice() {
+    WizardWindow& window = open();
+    const TextStageControls& c = window.controls();
+    steps(3);
+    for (int k = 1; k <= 20; ++k) {
+        steps(1);
+        QTest::keyClicks(c.buttonCaption, QString("B%1").arg(k));
+        steps(1);
+        QCOMPARE(window.stagePage(5)->title(), QString("Button %1 - Command").arg(k));
+        steps(3);
+        QCOMPARE(c.addAnother->isChecked(), k < 20);
+        QCOMPARE(c.addAnother->isEnabled(), k < 20);
+    }
+    QCOMPARE(c.countLine->text(), QString("You now have a total of 20 of buttons on this menu."));
+    steps(1);
+    QCOMPARE(window.state().currentStage(), 9);
+    QCOMPARE(window.state().buttonTotal(), 20);
+    window.backButton()->click();
+    for (int i = 0; i < 5; ++i)
+        window.backButton()->click();
+    // Button 19's stage 8: the choice set but disabled, and the box shows it.
+    QCOMPARE(window.state().currentButton(), 19);
+    QVERIFY(c.addAnother->isChecked());
+    QVERIFY(!c.addAnother->isEnabled());
+    QCOMPARE(c.buttonCaption->text(), QString("B19"));
+}
+
 void WizardWindowTest::cancelAsksOnlyAfterAStep() {
     WizardWindow& window = open({}, true);
     window.cancelButton()->click();
@@ -350,6 +386,21 @@ void WizardWindowTest::typedBackgroundNameIsKept() {
     QCOMPARE(stage.backgroundFile(), QString("other.bmp"));
 }
 
+void WizardWindowTest::clickOnTheSelectedFileTakesItsNameAgain() {
+    WizardWindow& window = open({"aardvark.bmp", "main.bmp"}, true);
+    steps(1);
+    BackgroundStage& stage = window.backgroundStage();
+    QCOMPARE(stage.backgroundFile(), QString("main.bmp"));
+    stage.nameEntry()->setText("typed.bmp");
+    QListWidget* files = stage.fileList();
+    const QRect place = files->visualItemRect(files->item(1));
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, place.center());
+    QCOMPARE(stage.backgroundFile(), QString("main.bmp"));
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                      files->visualItemRect(files->item(0)).center());
+    QCOMPARE(stage.backgroundFile(), QString("aardvark.bmp"));
+}
+
 void WizardWindowTest::silentDriveReportsAndReturnsToC() {
     WizardWindow& window = open({"aardvark.bmp"});
     BackgroundStage& stage = window.backgroundStage();
@@ -363,6 +414,47 @@ void WizardWindowTest::silentDriveReportsAndReturnsToC() {
     // Drive C's current directory is where its lists last stood.
     QCOMPARE(stage.backgroundDirectory(), QDir::cleanPath(m_directory.path()));
     QCOMPARE(stage.fileList()->count(), 1);
+}
+
+void WizardWindowTest::bannerIsAFixedPictureWithYellowLettering() {
+    const QImage banner = sideBanner();
+    QCOMPARE(banner.size(), QSize(43, 350));
+    QCOMPARE(banner.format(), QImage::Format_RGB888);
+    QCOMPARE(sideBanner(), banner);
+    // The lettering runs up from the bottom, so the top stays dark.
+    int yellowTop = 0;
+    int yellowBottom = 0;
+    for (int y = 0; y < banner.height(); ++y) {
+        for (int x = 0; x < banner.width(); ++x) {
+            const QColor c = banner.pixelColor(x, y);
+            QVERIFY(y > 230 || c.red() + c.green() + c.blue() < 3 * 100);
+            if (c.red() > 200 && c.green() > 200 && c.blue() < 80)
+                ++(y < 175 ? yellowTop : yellowBottom);
+        }
+    }
+    QCOMPARE(yellowTop, 0);
+    QVERIFY(yellowBottom > 100);
+    open();
+    QCOMPARE(static_cast<QLabel*>(child("Image1"))
+                 ->pixmap()
+                 .toImage()
+                 .convertToFormat(QImage::Format_RGB888),
+             banner);
+}
+
+void WizardWindowTest::monitorIsDrawnInItsColours() {
+    WizardWindow& window = open();
+    const QImage page = window.stagePage(2)->grab().toImage();
+    // In pixels inside the page: the screen, the bezel between the bezel's
+    // and the screen's edges, a bar of the foot, and the bezel's edges.
+    QCOMPARE(page.pixelColor(100, 100), QColor(128, 128, 128));
+    QCOMPARE(page.pixelColor(24, 100), QColor(66, 91, 90));
+    QCOMPARE(page.pixelColor(136, 259).rgb(), QColor(66, 91, 90).darker(130).rgb());
+    QCOMPARE(page.pixelColor(100, 48), QColor(95, 199, 175));
+    QCOMPARE(page.pixelColor(16, 100), QColor(95, 199, 175));
+    QCOMPARE(page.pixelColor(100, 248), QColor(0, 0, 0));
+    // Outside the bezel and the foot, the page's own ground.
+    QCOMPARE(page.pixelColor(10, 270), window.stagePage(2)->palette().color(QPalette::Window));
 }
 
 void WizardWindowTest::locationOptionsNameTheirPlace_data() {
@@ -510,6 +602,36 @@ void WizardWindowTest::sweepEndsWhenTheBoxIsHidden() {
     QCOMPARE(pixels.pixelColor(2, 1), QColor(240, 240, 240));
     QCOMPARE(pixels.pixelColor(3, 0), QColor(0, 0, 0));
     QCOMPARE(pixels.pixelColor(4, 0), QColor(240, 240, 240));
+}
+
+void WizardWindowTest::stageChangeDuringASweepSweepsTheNewBox() {
+    WizardWindow& window = open();
+    HighlightBox* welcome = window.controls().highlightBoxes[0];
+    HighlightBox* caption = window.controls().highlightBoxes[2];
+    // On the welcome sweep's first column the author goes on to stage 4.
+    bool stepped = false;
+    m_layer->onYield = [&] {
+        if (!stepped) {
+            stepped = true;
+            steps(4);
+        }
+    };
+    window.show();
+    QTRY_VERIFY(stepped);
+    QTRY_COMPARE(caption->pixels().pixelColor(256, 0), QColor(255, 0, 0));
+    QCOMPARE(caption->pixels().pixelColor(0, 0), QColor(255, 255, 0));
+    // The welcome sweep ended where it was cut short.
+    QCOMPARE(welcome->pixels().pixelColor(256, 0), welcome->palette().color(QPalette::Window));
+    QTRY_VERIFY(!window.highlightTimer()->isActive());
+}
+
+void WizardWindowTest::helpKeyWithoutTheHelpFile() {
+    WizardWindow& window = open();
+    window.showHelp();
+    QCOMPARE(m_layer->shown.size(), std::size_t{1});
+    QCOMPARE(m_layer->shown[0].text,
+             std::string("The help file Orva-g.hlp is not in the program directory."));
+    QCOMPARE(m_layer->shown[0].title, std::string("Orvanta Setup Wizard"));
 }
 
 void WizardWindowTest::flashEndsAfterFourTicks() {

@@ -1,0 +1,102 @@
+#include "drives.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace orv {
+
+class DrivesTest : public QObject {
+    Q_OBJECT
+
+  private:
+    DriveTable table() const {
+        return DriveTable({{"C:", "/", "root"},
+                           {"D:", "/media/cd", "CD"},
+                           {"E:", "/media/cd/inner", ""},
+                           {"F:", "/mnt/usb", ""}});
+    }
+
+  private slots:
+    void drivePaths_data() {
+        QTest::addColumn<QString>("native");
+        QTest::addColumn<QString>("drive");
+        QTest::newRow("root file system") << "/"
+                                          << "C:\\";
+        QTest::newRow("directory on C") << "/home/author/pics"
+                                        << "C:\\home\\author\\pics";
+        QTest::newRow("trailing slash") << "/home/author/"
+                                        << "C:\\home\\author";
+        QTest::newRow("drive root") << "/media/cd"
+                                    << "D:\\";
+        QTest::newRow("on D") << "/media/cd/setup"
+                              << "D:\\setup";
+        QTest::newRow("nested mount wins") << "/media/cd/inner/x"
+                                           << "E:\\x";
+        QTest::newRow("name that only starts like a mount") << "/media/cdrom"
+                                                            << "C:\\media\\cdrom";
+        QTest::newRow("dots cleaned") << "/mnt/usb/a/../b"
+                                      << "F:\\b";
+    }
+    void drivePaths() {
+        QFETCH(QString, native);
+        QFETCH(QString, drive);
+        QCOMPARE(table().drivePath(native), drive);
+    }
+
+    void nativePaths_data() {
+        QTest::addColumn<QString>("drive");
+        QTest::addColumn<QString>("native");
+        QTest::newRow("C root") << "C:\\"
+                                << "/";
+        QTest::newRow("C bare letter") << "C:"
+                                       << "/";
+        QTest::newRow("on C") << "C:\\home\\author"
+                              << "/home/author";
+        QTest::newRow("lower-case letter") << "d:\\setup"
+                                           << "/media/cd/setup";
+        QTest::newRow("D root") << "D:\\"
+                                << "/media/cd";
+        QTest::newRow("unknown letter") << "G:\\x"
+                                        << "";
+        QTest::newRow("not a drive path") << "/home"
+                                          << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void nativePaths() {
+        QFETCH(QString, drive);
+        QFETCH(QString, native);
+        QCOMPARE(table().nativePath(drive).value_or(QString()), native);
+    }
+
+    void relativePathHasNoDrive() {
+        QVERIFY(!table().driveOf("home/author").has_value());
+        QCOMPARE(table().drivePath("home/author"), QString("home/author"));
+    }
+
+    void mountedTableStartsWithTheRootAsC() {
+        const DriveTable mounted = DriveTable::mounted();
+        QVERIFY(!mounted.drives().isEmpty());
+        QCOMPARE(mounted.drives().front().letter, QString("C:"));
+        QCOMPARE(mounted.drives().front().mountPath, QString("/"));
+        QVERIFY(mounted.drives().size() <= 24);
+        for (int i = 0; i < mounted.drives().size(); ++i)
+            QCOMPARE(mounted.drives().at(i).letter, QString(QChar(u'C' + i)) + ':');
+        // The same machine gives the same letters every time.
+        const DriveTable again = DriveTable::mounted();
+        QCOMPARE(again.drives().size(), mounted.drives().size());
+        for (int i = 0; i < again.drives().size(); ++i)
+            QCOMPARE(again.drives().at(i).mountPath, mounted.drives().at(i).mountPath);
+    }
+
+    void driveAnswersWhenItsRootCanBeListed() {
+        QTemporaryDir directory;
+        QVERIFY(DriveTable::answers({"D:", directory.path(), ""}));
+        QVERIFY(!DriveTable::answers({"E:", directory.path() + "/missing", ""}));
+    }
+};
+
+} // namespace orv
+
+QTEST_MAIN(orv::DrivesTest)
+#include "drives_test.moc"
