@@ -89,6 +89,7 @@ class FileLocationDialogTest : public QObject {
     void emptySubMenuDirectoryToldBeforeTheDialog();
     void eachUseStartsAfresh();
     void thousandsOfFilesAreListed();
+    void dialogTakesTheWizardsIcon();
     void unreadableDirectoryShowsNoFiles();
     void screenshots();
 };
@@ -342,6 +343,25 @@ void FileLocationDialogTest::thousandsOfFilesAreListed() {
     QCOMPARE(dialog->fileList()->item(2999)->text(), QString("f2999.dat"));
     // Listing and showing them is a matter of a moment, not of seconds.
     QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void FileLocationDialogTest::dialogTakesTheWizardsIcon() {
+    QWidget wizard;
+    QPixmap picture(16, 16);
+    picture.fill(QColor(10, 200, 30));
+    wizard.setWindowIcon(QIcon(picture));
+    DialogFileLocationChooser chooser(m_layer, drives(), m_program, 15, &wizard);
+    QImage icon;
+    bool ownWindow = false;
+    testing::answerNextModal([&](QWidget* modal) {
+        icon = modal->windowIcon().pixmap(16).toImage();
+        // A dialog of the wizard's window: no taskbar entry of its own.
+        ownWindow = modal->parentWidget() == &wizard && modal->windowType() == Qt::Dialog;
+        modal->close();
+    });
+    QVERIFY(chooser.chooseLocation(FileLocationMode::file).cancelled);
+    QVERIFY(ownWindow);
+    QCOMPARE(icon.pixelColor(8, 8), QColor(10, 200, 30));
 }
 
 void FileLocationDialogTest::unreadableDirectoryShowsNoFiles() {
