@@ -104,6 +104,12 @@ void WizardWindow::createPages() {
                                        toQString(m_programDirectory));
     m_location = new LocationStage(m_pages[kLocationStage], m_placer);
     m_textFormat = new TextFormatStage(m_pages[kTextFormatStage], m_placer, m_layer);
+    m_fileChooser = std::make_unique<DialogFileLocationChooser>(
+        m_layer, m_drives, toQString(m_programDirectory), m_placer.twipsPerPixel(), this);
+    m_command = new CommandStagePage(m_pages[kButtonCommandStage], m_placer, m_controls.command,
+                                     m_layer, *m_fileChooser, [this] { startCommandFlash(); });
+    m_sizes = new SizeStages(m_pages[kButtonSettingsStage], m_pages[kButtonSizeStage], m_placer,
+                             m_layer, *m_state, m_random);
     for (HighlightBox* box : m_controls.highlightBoxes)
         box->repainted = [this] { startHighlightTimer(1); };
 }
@@ -149,6 +155,7 @@ void WizardWindow::startUp() {
     for (QGroupBox* page : m_pages)
         page->hide();
     m_controls.buttonCaption->clear();
+    m_sizes->startUp();
     m_textFormat->fillSizeList();
     m_background->startUp();
     m_state->startWizard();

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "background_stage.h"
+#include "command_stage_page.h"
+#include "file_location_dialog.h"
 #include "location_stage.h"
+#include "random_source.h"
+#include "size_stages.h"
 #include "text_format_stage.h"
 #include "text_stages.h"
 #include "wizard_state.h"
@@ -40,6 +44,8 @@ class WizardWindow : public QWidget, public WizardView {
     BackgroundStage& backgroundStage() { return *m_background; }
     LocationStage& locationStage() { return *m_location; }
     TextFormatStage& textFormatStage() { return *m_textFormat; }
+    CommandStagePage& commandStage() { return *m_command; }
+    SizeStages& sizeStages() { return *m_sizes; }
     QTimer* highlightTimer() const { return m_timer1; }
     QTimer* flashTimer() const { return m_timer2; }
 
@@ -71,6 +77,10 @@ class WizardWindow : public QWidget, public WizardView {
     BackgroundStage* m_background = nullptr;
     LocationStage* m_location = nullptr;
     TextFormatStage* m_textFormat = nullptr;
+    std::unique_ptr<DialogFileLocationChooser> m_fileChooser;
+    CommandStagePage* m_command = nullptr;
+    ClockSeededRandomSource m_random;
+    SizeStages* m_sizes = nullptr;
     DriveTable m_drives;
     QLabel* m_banner = nullptr;      // Image1
     QPushButton* m_back = nullptr;   // Command1(0)

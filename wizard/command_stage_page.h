@@ -1,0 +1,46 @@
+#pragma once
+
+#include "command_stage.h"
+#include "page_builder.h"
+
+#include <QObject>
+#include <array>
+#include <functional>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace orv {
+
+// The controls of stage 5, "Button n - Command", on its page: the six
+// choices Option5(0..5) above the command box Text4, and the target pair
+// Option6(0..1) in a container of its own. Their events go to a
+// CommandStage, for which this page is the view.
+class CommandStagePage : public QObject, public CommandStageView {
+  public:
+    // `commandBox` is the page's Text4, made with the other entry boxes;
+    // `startFlash` starts the command-entry flash of the wizard window.
+    CommandStagePage(QWidget* page, const TwipsPlacer& placer, QLineEdit* commandBox,
+                     WindowLayer& layer, FileLocationChooser& chooser,
+                     std::function<void()> startFlash);
+
+    CommandStage& stage() { return m_stage; }
+    QRadioButton* choice(int index) const { return m_option5.at(index); }
+    QRadioButton* target(int index) const { return m_option6.at(index); }
+
+    // CommandStageView.
+    std::string command() const override;
+    void setCommand(const std::string& command) override;
+    void selectTypedChoice() override;
+    void showCompletionColours(bool red) override;
+    void startCommandFlash() override;
+
+  private:
+    QLineEdit* m_text4;
+    std::function<void()> m_startFlash;
+    std::array<QRadioButton*, 6> m_option5{};
+    std::array<QRadioButton*, 2> m_option6{};
+    CommandStage m_stage;
+};
+
+} // namespace orv
