@@ -128,3 +128,16 @@ TEST(AtomicFile, TheLongestNameCanBeSaved) {
         EXPECT_EQ(dir.listing(), "");
     }
 }
+
+// The temporary file lies in the target's own directory, so the rename that
+// ends a save never crosses from one file system to another.
+TEST(AtomicFile, SavesInADirectoryOfAnotherFileSystem) {
+    if (!std::filesystem::is_directory("/dev/shm"))
+        GTEST_SKIP() << "no /dev/shm here";
+    std::string pattern = "/dev/shm/orvtest.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
+    EXPECT_TRUE(replaceFileAtomically((dir / "orvamenu.ini").string(), "menu"));
+    EXPECT_EQ(readBytes(dir / "orvamenu.ini"), "menu");
+    std::filesystem::remove_all(dir);
+}

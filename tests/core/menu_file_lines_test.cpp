@@ -79,6 +79,7 @@ MenuDefinition distinctBase() {
     base.orientation = 7;
     base.animationStyle = 7;
     base.animateCaption = 1;
+    base.textFontSize = 11;
     return base;
 }
 
@@ -100,6 +101,7 @@ TEST(MenuFileLines, RangedLinesRoundAndKeepTheirRange) {
     const Field style = [](const auto& m) { return m.animationStyle; };
     const Field animate = [](const auto& m) { return m.animateCaption; };
     const Field exitFlag = [](const auto& m) { return m.buttons[0].exitOnClick; };
+    const Field fontSize = [](const auto& m) { return m.textFontSize; };
     struct Case {
         int line;
         const char* text;
@@ -139,6 +141,12 @@ TEST(MenuFileLines, RangedLinesRoundAndKeepTheirRange) {
         {11, "32768", orientation, 7},
         {11, "-32768", orientation, -32768},
         {11, "-32768.5", orientation, 7},
+        // Single precision: its largest value is kept, a larger one is not.
+        {17, "340282346638528859811704183484516925440", fontSize,
+         std::numeric_limits<float>::max()},
+        {17, "3.5e38", fontSize, 11},
+        {17, "-340282346638528859811704183484516925440", fontSize,
+         -std::numeric_limits<float>::max()},
         {28, "2.5", style, 2},
         {28, "3.5", style, 4},
         {28, "-0.5", style, 0},
@@ -328,6 +336,33 @@ TEST(MenuFileLines, ANumberThatCannotBeWrittenFailsTheBuild) {
         EXPECT_EQ(built.outcome.errorNumber, kErrorNumberNotWritable);
         EXPECT_EQ(built.outcome.errorDescription, c.description);
         EXPECT_EQ(built.bytes, "");
+    }
+}
+
+// A character that Windows-1252 cannot store fails the build, and the
+// description shows it, whatever the length of its UTF-8 form.
+TEST(MenuFileLines, ACharacterThatCannotBeStoredIsNamed) {
+    struct Case {
+        std::string caption;
+        std::string description;
+    };
+    const Case cases[] = {
+        {"Caf\u0101", "The character \"\u0101\" (U+0101) in the menu caption cannot be stored "
+                      "in a menu file."},
+        {"\u2603", "The character \"\u2603\" (U+2603) in the menu caption cannot be stored in a "
+                   "menu file."},
+        {"x\U0001F600", "The character \"\U0001F600\" (U+1F600) in the menu caption cannot be "
+                        "stored in a menu file."},
+        {"\xC3", "The menu caption is not valid text."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description);
+        MenuDefinition d;
+        d.caption = c.caption;
+        const BuildResult built = buildMenuFile(d, editorWriter());
+        EXPECT_EQ(built.outcome.status, WriteStatus::buildFailed);
+        EXPECT_EQ(built.outcome.errorNumber, kErrorCharacterNotStorable);
+        EXPECT_EQ(built.outcome.errorDescription, c.description);
     }
 }
 

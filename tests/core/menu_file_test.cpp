@@ -239,6 +239,7 @@ TEST(MenuFileReader, ButtonListEnds) {
     const Case cases[] = {
         {"without terminator the last record is not counted", noTerminator, 2, "B2"},
         {"with terminator", noTerminator + "\r\n", 3, "B3"},
+        {"one record", noTerminator.substr(0, noTerminator.find("B2\r\n")) + "\r\n", 1, "B1"},
         {"empty list keeps the count", readBytes(kData + "/empty_list/input.ini"), 7, "(Untitled)"},
         {"more than twenty records", readBytes(kData + "/many_records/input.ini"), 20, "B20"},
         {"file ends in the fixed part", readBytes(kData + "/short_file/input.ini"), 7,

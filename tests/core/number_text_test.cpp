@@ -39,6 +39,10 @@ TEST(NumberText, ParseAcceptsPlainDecimalsOnly) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(parseNumber(c.text), c.value);
     }
+    // A view's number ends with the view, whatever digits follow in memory.
+    const std::string_view buffer = "1e57";
+    EXPECT_EQ(parseNumber(buffer.substr(0, 3)), 1e5);
+    EXPECT_EQ(parseNumber(buffer.substr(0, 1)), 1);
 }
 
 TEST(NumberText, RoundingAndSixteenBits) {

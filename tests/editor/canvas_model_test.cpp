@@ -34,10 +34,6 @@ TEST(CreateCanvas, BuildsTheHiddenCanvasAtTheScreensScale) {
     }
     EXPECT_FALSE(s.labelVisible);
     EXPECT_EQ(s.labelText, "Label1");
-    EXPECT_EQ(handlePointer(0), SizingPointer::diagonalNorthWest);
-    EXPECT_EQ(handlePointer(5), SizingPointer::vertical);
-    EXPECT_EQ(handlePointer(6), SizingPointer::diagonalNorthEast);
-    EXPECT_EQ(handlePointer(7), SizingPointer::horizontal);
 }
 
 TEST(BuildControlLines, ScalesTheFaceAndPutsTheControlAtTheCorner) {
@@ -54,15 +50,19 @@ TEST(BuildControlLines, ScalesTheFaceAndPutsTheControlAtTheCorner) {
         ThreeDColour colour;
         int width;
     };
+    using C = ThreeDColour;
     const Expected lines[] = {
-        {0, 0, 0, 15, 0, ThreeDColour::highlight, 1},
-        {2, 1, 1, 14, 1, ThreeDColour::light, 1},
-        {5, 1, 12, 15, 12, ThreeDColour::shadow, 1},
-        {6, 15, 0, 15, 14, ThreeDColour::darkShadow, 1},
-        {8, 5, 10, 9, 10, ThreeDColour::darkShadow, 2},
-        {13, 30, 1, 30, 13, ThreeDColour::shadow, 1},
-        {18, 27, 3, 20, 10, ThreeDColour::darkShadow, 1},
-        {20, 26, 3, 19, 10, ThreeDColour::darkShadow, 1},
+        {0, 0, 0, 15, 0, C::highlight, 1},      {1, 0, 1, 0, 13, C::highlight, 1},
+        {2, 1, 1, 14, 1, C::light, 1},          {3, 1, 1, 1, 12, C::light, 1},
+        {4, 14, 1, 14, 13, C::shadow, 1},       {5, 1, 12, 15, 12, C::shadow, 1},
+        {6, 15, 0, 15, 14, C::darkShadow, 1},   {7, 0, 13, 15, 13, C::darkShadow, 1},
+        {8, 5, 10, 9, 10, C::darkShadow, 2},    {9, 16, 0, 31, 0, C::highlight, 1},
+        {10, 16, 1, 16, 13, C::highlight, 1},   {11, 17, 1, 30, 1, C::light, 1},
+        {12, 17, 1, 17, 12, C::light, 1},       {13, 30, 1, 30, 13, C::shadow, 1},
+        {14, 17, 12, 31, 12, C::shadow, 1},     {15, 31, 0, 31, 14, C::darkShadow, 1},
+        {16, 16, 13, 31, 13, C::darkShadow, 1}, {17, 20, 3, 27, 10, C::darkShadow, 1},
+        {18, 27, 3, 20, 10, C::darkShadow, 1},  {19, 21, 3, 28, 10, C::darkShadow, 1},
+        {20, 26, 3, 19, 10, C::darkShadow, 1},
     };
     for (const auto& e : lines) {
         SCOPED_TRACE(e.line);

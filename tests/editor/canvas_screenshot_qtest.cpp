@@ -1,11 +1,12 @@
-// Opens the canvas on the demo menu of data/canvas_demo, once over a
+// Starts the editor on the demo menu of data/canvas_demo, once over a
 // background bitmap drawn here and once with the bitmap missing (the
 // placeholder), and checks what the shots show. With ORV_CANVAS_SCREENSHOTS
 // set to a directory it also saves them there as canvas_background.png and
 // canvas_placeholder.png, for a person to look at.
 
 #include "canvas_window.h"
-#include "menu_file.h"
+#include "editor_model.h"
+#include "editor_windows.h"
 #include "scripted_window_layer.h"
 
 #include <QLabel>
@@ -32,54 +33,39 @@ QImage drawBackdrop() {
     return image;
 }
 
+// The editor started on a program directory that holds the demo menu, and
+// the backdrop when `withBackdrop`: the menu is read and spread over the
+// canvas by the editor itself.
 struct DemoCanvas {
     QTemporaryDir directory;
     orv::testing::ScriptedWindowLayer layer;
-    orv::EditorFlags flags;
-    orv::LayoutSettings settings;
-    std::array<orv::MenuButton, orv::kButtonSlots> buttons;
-    std::unique_ptr<orv::CanvasModel> model;
-    std::unique_ptr<orv::CanvasWindow> window;
+    std::unique_ptr<orv::EditorModel> editor;
+    std::unique_ptr<orv::EditorWindows> windows;
+    orv::CanvasWindow* window = nullptr;
 
     explicit DemoCanvas(bool withBackdrop) {
         layer.tpp = kTwipsPerPixel;
-        model = std::make_unique<orv::CanvasModel>(layer, directory.path().toStdString(), flags,
-                                                   settings, buttons);
-        window = std::make_unique<orv::CanvasWindow>(*model);
-        model->createCanvas();
+        QVERIFY(QFile::copy(ORV_TEST_DATA "/canvas_demo/orvamenu.ini",
+                            directory.filePath(QStringLiteral("orvamenu.ini"))));
+        QFile flag(directory.filePath(QStringLiteral("Orvedit.ini")));
+        QVERIFY(flag.open(QIODevice::WriteOnly));
         if (withBackdrop) {
             const QString path = directory.filePath(QStringLiteral("backdrop.bmp"));
-            drawBackdrop().save(path, "BMP");
+            QVERIFY(drawBackdrop().save(path, "BMP"));
             layer.files.insert(path.toStdString());
         }
+        editor = std::make_unique<orv::EditorModel>(layer, directory.path().toStdString(),
+                                                    kTwipsPerPixel);
+        windows = std::make_unique<orv::EditorWindows>(*editor);
+        window = &windows->canvas();
     }
-    ~DemoCanvas() { window.reset(); }
+    ~DemoCanvas() {
+        windows.reset(); // detaches from the model first
+    }
 
-    // What the editor does after reading a menu: its pixels become twips.
-    bool open(const std::string& directoryName, const std::string& fileName) {
-        const auto read = orv::readMenuDefinition({}, directoryName, fileName);
-        if (read.status != orv::ReadStatus::found)
-            return false;
-        const orv::MenuDefinition& d = read.definition;
-        const double tpp = kTwipsPerPixel;
-        settings = {d.buttonCount, d.buttonGap,      d.buttonWidth,   d.buttonHeight,
-                    d.orientation, d.windowPosition, d.backgroundFile};
-        model->setFirstButtonPosition(d.firstButtonLeft * tpp, d.firstButtonTop * tpp);
-        model->setControlPosition(d.controlLeft * tpp, d.controlTop * tpp);
-        model->setDefaultText(d.defaultText);
-        model->setTextFont(d.textFontSize, d.textBold, d.textItalic, d.textUnderline);
-        model->setTextColour(std::stoi(d.textRed), std::stoi(d.textGreen), std::stoi(d.textBlue));
-        model->setTextRect(d.textLeft * tpp, d.textTop * tpp, d.textRight * tpp,
-                           d.textBottom * tpp);
-        for (int k = 0; k < orv::kButtonSlots; ++k) {
-            model->setCaption(k, d.buttons[k].caption);
-            buttons[k] = d.buttons[k];
-        }
-        flags.loadingInProgress = false;
-        flags.backgroundReloadPending = true;
-        model->layoutCanvas();
-        flags.modified = false;
-        return true;
+    bool start() {
+        const auto outcome = editor->editorStartUp(std::nullopt, [] { return false; });
+        return outcome == orv::StartUpOutcome::running && layer.shown.empty();
     }
 
     QImage shot(const QString& name) const {
@@ -99,7 +85,7 @@ class CanvasScreenshotTest : public QObject {
   private slots:
     void demoMenuOverItsBackground() {
         DemoCanvas c(true);
-        QVERIFY(c.open(ORV_TEST_DATA "/canvas_demo", "orvamenu.ini"));
+        QVERIFY(c.start());
         QTest::mouseMove(c.window->lButton(0), QPoint(20, 10));
 
         QCOMPARE(c.window->size(), QSize(480, 320));
@@ -129,7 +115,7 @@ class CanvasScreenshotTest : public QObject {
 
     void demoMenuOverThePlaceholder() {
         DemoCanvas c(false);
-        QVERIFY(c.open(ORV_TEST_DATA "/canvas_demo", "orvamenu.ini"));
+        QVERIFY(c.start());
         QTest::mouseMove(c.window->image1(), QPoint(250, 210));
 
         // The canvas keeps its first size, 4470 x 3300 twips.

@@ -311,13 +311,5 @@ TEST(EditorHelp, OpensTheHelpFileOrTellsItIsMissing) {
     EXPECT_EQ(f.view.helpOpened, std::vector<std::string>{f.path("orvamenu.hlp")});
 }
 
-TEST(EditorPanelWindow, MinimisingThePanelHidesTheCanvas) {
-    EditorFixture f;
-    EditorModel& m = f.startEditor();
-    m.panelMinimised(true);
-    m.panelMinimised(false);
-    EXPECT_EQ(f.view.canvasShown, (std::vector<bool>{false, true}));
-}
-
 } // namespace
 } // namespace orv::testing

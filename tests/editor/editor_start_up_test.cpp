@@ -223,6 +223,65 @@ TEST(EditorStartUp, ReadjustsAFirstButtonBeyondTheCanvasOnlyAtStartUp) {
     EXPECT_DOUBLE_EQ(m.canvas().state().slots[1].rect.left, 6000);
 }
 
+// The check runs after the first layout pass has sized the canvas to the
+// loaded background: 400 pixels lie beyond the placeholder's 298 but inside
+// a background 800 pixels wide.
+TEST(EditorStartUp, ReadjustmentMeasuresTheLoadedBackground) {
+    struct Case {
+        const char* left; // pixels
+        bool readjusted;
+        double leftAfter; // twips
+    };
+    const Case cases[] = {
+        {"400", false, 6000},
+        {"790", false, 11850},
+        {"801", true, 801}, // 12015 twips divided by 15
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        EditorFixture f;
+        auto lines = menuLines(2);
+        lines[9] = c.left;
+        f.writeMenu("orvamenu.ini", lines);
+        writeBytes(f.dir.path() / "back.bmp", "x");
+        f.addPicture("back.bmp", 800, 600);
+        EditorModel& m = f.startEditor();
+        EXPECT_EQ(m.canvas().state().window.width, 800 * 15);
+        EXPECT_EQ(f.layer.shown,
+                  c.readjusted ? std::vector<Shown>{kReadjusted} : std::vector<Shown>{});
+        EXPECT_DOUBLE_EQ(m.canvas().state().slots[0].rect.left, c.leftAfter);
+    }
+}
+
+// Reading a file spreads its values through the panel's setters, each of
+// which would start a layout pass; none runs (none yields) until the file is
+// read, and then exactly one does.
+TEST(EditorStartUp, NoLayoutPassRunsWhileAFileIsRead) {
+    EditorFixture f;
+    f.writeMenu("orvamenu.ini", menuLines(3));
+    writeBytes(f.dir.path() / "back.bmp", "x");
+    f.addPicture("back.bmp", 400, 300);
+    auto other = menuLines(5);
+    other[5] = "7";
+    f.writeMenu("orvaother.ini", other);
+    EditorModel& m = f.startEditor();
+    int yieldsWhileReading = 0;
+    f.layer.onYield = [&] { yieldsWhileReading += m.flags().loadingInProgress ? 1 : 0; };
+
+    const int before = f.layer.yields;
+    f.view.dialogAnswers = {openAnswer("orvaother.ini")};
+    m.openMenu();
+    const int open = f.layer.yields - before;
+    EXPECT_EQ(yieldsWhileReading, 0);
+    EXPECT_EQ(m.panel().settings().buttonCount, 5);
+    EXPECT_EQ(m.panel().settings().buttonGap, 7);
+
+    // One yield of its own, and then the yields of one full pass.
+    const int beforePass = f.layer.yields;
+    m.canvas().layoutCanvas();
+    EXPECT_EQ(open, 1 + (f.layer.yields - beforePass));
+}
+
 TEST(EditorStartUp, ButtonsOnTheCanvasOrNegativeStayWhereTheyAre) {
     EditorFixture f;
     auto lines = menuLines();

@@ -24,9 +24,13 @@ const std::string kIniRefusal = "You cannot enter path information into this box
                                 "directory where this program is, Sorry.";
 
 // A panel on its own, counting the layout passes and previews it asks for.
+// A pass marks the menu modified, as the real one does.
 struct PanelFixture {
     PanelFixture() : panel(layer, dir.path().string()) {
-        panel.layoutCanvas = [this] { ++layouts; };
+        panel.layoutCanvas = [this] {
+            ++layouts;
+            panel.flags().modified = true;
+        };
         panel.playAnimationPreview = [this] { ++previews; };
         panel.retitleCanvas = [this](const std::string& title) { titles.push_back(title); };
     }
@@ -196,8 +200,10 @@ TEST(PanelModel, ControlsThatLayOutTheCanvasAndThoseThatDoNot) {
     EXPECT_EQ(s.buttonHeight, 15);
     EXPECT_EQ(s.windowPosition, 4);
     EXPECT_EQ(s.orientation, 1);
+    EXPECT_TRUE(f.panel.flags().modified);
 
     // None of these lays out the canvas or marks the menu modified.
+    f.panel.flags().modified = false;
     f.panel.changeMenuCaption("Caption");
     f.panel.changeIniName("orvax.ini");
     f.panel.setAnimateCaption(true);
@@ -209,16 +215,37 @@ TEST(PanelModel, ControlsThatLayOutTheCanvasAndThoseThatDoNot) {
 }
 
 TEST(PanelModel, InformationTextHasItsEightParagraphs) {
-    const std::string& text = informationText();
-    EXPECT_EQ(text.rfind("Buttons that have no link", 0), 0u);
-    EXPECT_NE(text.find("function as an exit button.\r\n\r\nYou set the button properties"),
-              std::string::npos);
-    EXPECT_NE(text.find("in the format:\r\n\r\n[autorun]\r\nopen=Orvamenu\\Orvamenu.exe\r\n"
-                        "icon=Orvamenu\\Orvicon.ico\r\n\r\nSee Help"),
-              std::string::npos);
-    const std::string end =
-        "more information on the program\r\n\r\nClick on \"More Info\" to bring this up again.\r\n";
-    EXPECT_EQ(text.substr(text.size() - end.size()), end);
+    // Compared whole, typos included: paragraph 6 is three lines, and only
+    // the last paragraph has no empty line after it.
+    const std::string expected =
+        "Buttons that have no link associated with them function as exit buttons in the program. "
+        "If they are clicked in Orvanta the program will exit. You would typically have one "
+        "button (named E&XIT or similar) with no link to function as an exit button.\r\n"
+        "\r\n"
+        "You set the button properties (image, command and more) by LEFT-clicking (and not "
+        "dragging) on the indiviual buttons.\r\n"
+        "\r\n"
+        "You can drag the buttons on the form directly (by RIGHT-clicking and dragging), or for "
+        "pixel by pixel movement use the orange area here. If you lose any of the elements "
+        "(buttons, text or minimise/ exit control) then you can click on the center of the "
+        "orange area to be prompted to reset their positions.\r\n"
+        "\r\n"
+        "The \"Bitmap to be Used\" Field is for the background bitmap. You have to place all "
+        "background bitmaps and INIs in the same directoy as Orvanta, therefore these fields "
+        "cannot have path information in them. The size of the program screen is the size of the "
+        "background image.\r\n"
+        "\r\n"
+        "To use Autorun you must have a \"Autorun.inf\" file in the root directory of your CD. The "
+        "contents of this file are in the format:\r\n"
+        "\r\n"
+        "[autorun]\r\n"
+        "open=Orvamenu\\Orvamenu.exe\r\n"
+        "icon=Orvamenu\\Orvicon.ico\r\n"
+        "\r\n"
+        "See Help (Button below or F1) for more information on the program\r\n"
+        "\r\n"
+        "Click on \"More Info\" to bring this up again.\r\n";
+    EXPECT_EQ(informationText(), expected);
 }
 
 } // namespace

@@ -197,6 +197,21 @@ class PanelWindowTest : public QObject {
         QVERIFY(!(editor.panel().windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
+    // Closing the panel by its frame ends the editor at once, even with
+    // unsaved changes: only Exit asks.
+    void closingByTheFrameEndsWithoutAQuestion() {
+        Editor editor;
+        editor.find<QScrollBar>("HScroll1")->setValue(4);
+        QVERIFY(editor.model->flags().modified);
+        int closes = 0;
+        editor.panel().closed = [&] { ++closes; };
+        editor.panel().show();
+        QVERIFY(editor.panel().close());
+        QCOMPARE(closes, 1);
+        QVERIFY(editor.layer.shown.empty());
+        QVERIFY(!editor.panel().isVisible());
+    }
+
     void minimisingThePanelHidesTheCanvas() {
         Editor editor;
         auto& canvas = editor.windows->canvas();
