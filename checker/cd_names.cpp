@@ -29,7 +29,9 @@ std::size_t characterCount(const std::string& name) {
     return count;
 }
 
-std::vector<std::string> splitPath(const std::string& command) {
+} // namespace
+
+std::vector<std::string> cdPathNames(const std::string& command) {
     std::vector<std::string> names;
     std::string name;
     for (const char c : command) {
@@ -46,7 +48,9 @@ std::vector<std::string> splitPath(const std::string& command) {
     return names;
 }
 
-} // namespace
+bool namesDirectory(const std::string& command) {
+    return !command.empty() && (command.back() == '\\' || command.back() == '/');
+}
 
 std::optional<std::string> cdNameProblem(const std::string& name) {
     for (const char c : name) {
@@ -88,7 +92,7 @@ NameLookup lookUpCdPath(const std::string& root, const std::string& command) {
     result.found = true;
     result.isDirectory = true;
     std::vector<std::string> stack; // names on disk below the root
-    for (const std::string& name : splitPath(command)) {
+    for (const std::string& name : cdPathNames(command)) {
         if (name == ".")
             continue;
         if (name == "..") {
@@ -108,7 +112,7 @@ NameLookup lookUpCdPath(const std::string& root, const std::string& command) {
         result.isDirectory = step.isDirectory;
         stack.push_back(step.onDisk);
     }
-    const bool wantsDirectory = command.back() == '\\' || command.back() == '/';
+    const bool wantsDirectory = namesDirectory(command);
     if (wantsDirectory && !result.isDirectory)
         return {};
     for (const std::string& part : stack)

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orv::check {
 
@@ -13,6 +14,13 @@ constexpr std::size_t kLongestCdName = 64;
 // as the end of a sentence: "holds \"<\"", "is reserved by Windows", ...
 // Nothing when the name is fine.
 std::optional<std::string> cdNameProblem(const std::string& name);
+
+// The names of a "\dir\file" command, in order: "\" and "/" both separate
+// them, and empty names (a doubled or closing separator) are dropped.
+std::vector<std::string> cdPathNames(const std::string& command);
+
+// True when a "\" command ends in a separator, asking for a directory.
+bool namesDirectory(const std::string& command);
 
 // How a name written in a menu is found on disk.
 struct NameLookup {

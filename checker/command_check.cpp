@@ -7,19 +7,14 @@
 namespace orv::check {
 namespace {
 
+// Warns of the first name of a path that a CD or Windows refuses.
 void checkNames(const std::string& what, const std::string& path, int line,
                 MenuFindings& findings) {
-    std::string name;
-    for (std::size_t i = 0; i <= path.size(); ++i) {
-        if (i < path.size() && path[i] != '\\' && path[i] != '/') {
-            name += path[i];
-            continue;
-        }
-        if (const auto problem = name.empty() ? std::nullopt : cdNameProblem(name)) {
+    for (const std::string& name : cdPathNames(path)) {
+        if (const auto problem = cdNameProblem(name)) {
             findings.warning(line, what + ": the name " + quoted(name) + " " + *problem);
             return;
         }
-        name.clear();
     }
 }
 
@@ -27,9 +22,9 @@ void checkCdPath(const MenuContext& context, const std::string& what, const std:
                  int line, MenuFindings& findings) {
     checkNames(what, command.substr(1), line, findings);
     const NameLookup lookup = lookUpCdPath(context.root, command);
-    const bool wantsDirectory = command.back() == '\\' || command.back() == '/';
     if (!lookup.found)
-        findings.error(line, what + " names no " + (wantsDirectory ? "directory" : "file") +
+        findings.error(line, what + " names no " +
+                                 (namesDirectory(command) ? "directory" : "file") +
                                  " under the CD root");
     else if (lookup.otherCase)
         findings.warning(line, what + " is found only as " + quoted(lookup.onDisk) +
