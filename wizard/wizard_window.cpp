@@ -42,9 +42,13 @@ QString shownText(const std::string& typed) {
     return text;
 }
 
+// Leaves a box that already shows the text alone, so its cursor stays put.
 void setLineQuietly(QLineEdit* box, const std::string& text) {
+    const QString shown = toQString(text);
+    if (box->text() == shown)
+        return;
     const QSignalBlocker blocker(box);
-    box->setText(toQString(text));
+    box->setText(shown);
 }
 
 } // namespace

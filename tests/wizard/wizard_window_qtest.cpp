@@ -405,6 +405,8 @@ void WizardWindowTest::silentDriveReportsAndReturnsToC() {
     WizardWindow& window = open({"aardvark.bmp"});
     BackgroundStage& stage = window.backgroundStage();
     QCOMPARE(stage.driveList()->itemText(1), QString("d: [CD]"));
+    stage.chooseDrive(2); // no such drive: nothing happens
+    QVERIFY(m_layer->shown.empty());
     stage.chooseDrive(1);
     QCOMPARE(m_layer->shown.size(), std::size_t{1});
     QCOMPARE(m_layer->shown[0],
