@@ -176,6 +176,12 @@ void WizardState::setAddAnother(bool set) {
         m_addAnother.set = set;
 }
 
+void WizardState::returnToBackground() {
+    m_currentButton = 0;
+    m_currentStage = kWelcomeStage;
+    nextStage();
+}
+
 const std::string& WizardState::heading(int stage) const {
     static const std::string none;
     if (stage < 0 || stage >= kWizardStages)

@@ -72,6 +72,11 @@ class WizardState {
     // stays as it is.
     void setAddAnother(bool set);
 
+    // After Finish found no background: back to the background stage, with
+    // the scratch entry 0 as the next button, so that the author passes
+    // through the button stages once more before reaching button 1 again.
+    void returnToBackground();
+
     int currentStage() const { return m_currentStage; }
     int currentButton() const { return m_currentButton; }
     int buttonTotal() const { return m_buttonTotal; }

@@ -132,6 +132,9 @@ void WizardWindow::createButtons() {
     connect(m_next, &QPushButton::clicked, this, [this] { m_state->nextStage(); });
     connect(m_back, &QPushButton::clicked, this, [this] { m_state->previousStage(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
+    m_finish = new FinishPage(
+        m_layer, m_programDirectory,
+        {*m_state, m_controls, *m_background, *m_location, *m_sizes, *m_textFormat, m_cancel});
 }
 
 void WizardWindow::connectEntries() {

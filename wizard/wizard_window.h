@@ -3,6 +3,7 @@
 #include "background_stage.h"
 #include "command_stage_page.h"
 #include "file_location_dialog.h"
+#include "finish_page.h"
 #include "location_stage.h"
 #include "random_source.h"
 #include "size_stages.h"
@@ -46,6 +47,7 @@ class WizardWindow : public QWidget, public WizardView {
     TextFormatStage& textFormatStage() { return *m_textFormat; }
     CommandStagePage& commandStage() { return *m_command; }
     SizeStages& sizeStages() { return *m_sizes; }
+    FinishPage& finishPage() { return *m_finish; }
     QTimer* highlightTimer() const { return m_timer1; }
     QTimer* flashTimer() const { return m_timer2; }
 
@@ -81,6 +83,7 @@ class WizardWindow : public QWidget, public WizardView {
     CommandStagePage* m_command = nullptr;
     ClockSeededRandomSource m_random;
     SizeStages* m_sizes = nullptr;
+    FinishPage* m_finish = nullptr;
     DriveTable m_drives;
     QLabel* m_banner = nullptr;      // Image1
     QPushButton* m_back = nullptr;   // Command1(0)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "finish_stage.h"
+
+#include <QObject>
+#include <string>
+
+class QPushButton;
+
+namespace orv {
+
+class BackgroundStage;
+class LocationStage;
+class SizeStages;
+class TextFormatStage;
+class WizardState;
+struct TextStageControls;
+
+// The finishing page's events: the name check when Text9 loses the focus and
+// Finish (Command7), which gathers what every stage holds and writes the menu.
+class FinishPage : public QObject, public FinishView {
+  public:
+    struct Stages {
+        WizardState& state;
+        const TextStageControls& controls;
+        BackgroundStage& background;
+        LocationStage& location;
+        SizeStages& sizes;
+        TextFormatStage& textFormat;
+        QPushButton* cancel;
+    };
+
+    FinishPage(WindowLayer& layer, std::string programDirectory, Stages stages);
+
+    void checkName();
+    FinishResult finish();
+    FinishInputs gatherInputs() const;
+
+    // FinishView.
+    void showReducedGap(int gap) override;
+    void markSaved() override;
+    void returnToBackground() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    WindowLayer& m_layer;
+    std::string m_programDirectory;
+    Stages m_stages;
+};
+
+inline constexpr const char* kExitCaption = "E&xit";
+
+} // namespace orv
