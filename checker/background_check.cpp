@@ -128,10 +128,12 @@ void checkBackground(const MenuContext& context, const ReadResult& menu, MenuFin
                 findings.warning(line, label + " stands " + off);
         }
         // Buttons of one strip never overlap one another (the gap is never
-        // negative), but they may cover the text area or the control.
-        if (at.textLeft != 0 && overlaps(box, textArea))
+        // negative), but they may cover the text area or the control. A file
+        // that holds a button holds the whole fixed part before it, so both
+        // were read from the file.
+        if (overlaps(box, textArea))
             findings.warning(line, label + " overlaps the text area");
-        if (at.controlLeft != 0 && overlaps(box, control))
+        if (overlaps(box, control))
             findings.warning(line, label + " overlaps the minimise/exit control");
     }
 }

@@ -25,7 +25,10 @@ done
 # of one program has the same unit.
 echo "== ratios of the medians (real time)"
 awk -F, '
-  /_median"?,/ { name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); t[name] = $3 }
+  /_median"?,/ {
+    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/.*$/, "", name)
+    t[name] = $3
+  }
   function ratio(label, a, b) {
     if ((a in t) && (b in t) && t[b] > 0)
       printf "%-40s %8.2f  (%s / %s)\n", label, t[a] / t[b], a, b

@@ -43,6 +43,7 @@ TEST(BitmapCheck, LoadableBitmapsGiveTheirSize) {
         {"16 bits with bit fields", withField(bitmapBytes(4, 4, 16), 30, 3, 4), 4, 4},
         {"32 bits", bitmapBytes(3, 2, 32), 3, 2},
         {"old core header", bitmapBytes(9, 6, 24, 12), 9, 6},
+        {"old core header, wider than 255", bitmapBytes(300, 2, 24, 12), 300, 2},
         {"header of 52 bytes", bitmapBytes(2, 2, 24, 52), 2, 2},
         {"header of 56 bytes", bitmapBytes(2, 2, 24, 56), 2, 2},
         {"header of 108 bytes", bitmapBytes(2, 2, 24, 108), 2, 2},

@@ -31,7 +31,9 @@ TEST(CommandSyntax, NormaliseCommandSlashes) {
         {"Ftp://ftp.example.com/pub/x.zip", "Ftp://ftp.example.com/pub/x.zip"},
         {"https://www.example.com/x", "https://www.example.com/x"},
         {"httpx/y", "httpx/y"}, // the test looks at three letters only
-        {"ft/p", "ft\\p"},      // two letters do not make a web address
+        {"htt/x", "htt/x"},     // so an "htt" that is no "http" keeps its slashes
+        {"FTP/x", "FTP/x"},
+        {"ft/p", "ft\\p"}, // two letters do not make a web address
         {"/", "\\"},
         {"//", "\\\\"},
         {"", ""},

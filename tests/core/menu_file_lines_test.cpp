@@ -343,22 +343,44 @@ TEST(MenuFileLines, ANumberThatCannotBeWrittenFailsTheBuild) {
 // description shows it, whatever the length of its UTF-8 form.
 TEST(MenuFileLines, ACharacterThatCannotBeStoredIsNamed) {
     struct Case {
-        std::string caption;
+        std::function<void(MenuDefinition&, const std::string&)> set;
+        std::string text;
         std::string description;
     };
+    const auto caption = [](MenuDefinition& d, const std::string& t) { d.caption = t; };
+    const auto command = [](MenuDefinition& d, const std::string& t) { d.buttons[1].command = t; };
+    const auto argument = [](MenuDefinition& d, const std::string& t) {
+        d.buttons[1].argument = t;
+    };
+    const auto description = [](MenuDefinition& d, const std::string& t) {
+        d.buttons[1].description = t;
+    };
     const Case cases[] = {
-        {"Caf\u0101", "The character \"\u0101\" (U+0101) in the menu caption cannot be stored "
-                      "in a menu file."},
-        {"\u2603", "The character \"\u2603\" (U+2603) in the menu caption cannot be stored in a "
-                   "menu file."},
-        {"x\U0001F600", "The character \"\U0001F600\" (U+1F600) in the menu caption cannot be "
-                        "stored in a menu file."},
-        {"\xC3", "The menu caption is not valid text."},
+        {caption, "Caf\u0101",
+         "The character \"\u0101\" (U+0101) in the menu caption cannot be stored in a menu "
+         "file."},
+        {caption, "\u2603",
+         "The character \"\u2603\" (U+2603) in the menu caption cannot be stored in a menu "
+         "file."},
+        {caption, "x\U0001F600",
+         "The character \"\U0001F600\" (U+1F600) in the menu caption cannot be stored in a menu "
+         "file."},
+        {caption, "\xC3", "The menu caption is not valid text."},
+        {command, "\u2603",
+         "The character \"\u2603\" (U+2603) in the command of button 2 cannot be stored in a "
+         "menu file."},
+        {argument, "\u2603",
+         "The character \"\u2603\" (U+2603) in the argument of button 2 cannot be stored in a "
+         "menu file."},
+        {description, "\u2603",
+         "The character \"\u2603\" (U+2603) in the description of button 2 cannot be stored "
+         "in a menu file."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.description);
         MenuDefinition d;
-        d.caption = c.caption;
+        d.buttonCount = 2;
+        c.set(d, c.text);
         const BuildResult built = buildMenuFile(d, editorWriter());
         EXPECT_EQ(built.outcome.status, WriteStatus::buildFailed);
         EXPECT_EQ(built.outcome.errorNumber, kErrorCharacterNotStorable);

@@ -192,6 +192,9 @@ void FileLocationDialogTest::typedNameIsTakenAsTyped() {
     dialog->fileList()->setCurrentRow(0);
     dialog->nameBox()->clear();
     QTest::keyClicks(dialog->nameBox(), "..\\a b;&|*?.exe");
+    // A row outside the list (as a cleared list reports) leaves the typed name.
+    dialog->clickFile(-1);
+    dialog->clickFile(dialog->fileList()->count());
     QTest::keyClick(dialog->nameBox(), Qt::Key_Return); // Enter takes OK
     QCOMPARE(dialog->result().cancelled, false);
     QCOMPARE(dialog->result().fileName, std::string("..\\a b;&|*?.exe"));
