@@ -1,6 +1,7 @@
 // Orvsetup, the Orvanta Setup Wizard.
 
 #include "drives.h"
+#include "process_signals.h"
 #include "program_directory.h"
 #include "qt_window_layer.h"
 #include "screen_metrics.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    orv::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     application.setApplicationName("Orvsetup");
     orv::useWizardStyle();
