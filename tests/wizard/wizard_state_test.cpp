@@ -232,6 +232,9 @@ TEST(WizardState, StoreKeepsLineBreaksAndEmptiesTheArgument) {
     // Entry 0 is the scratch entry; indices past 20 are ignored.
     wizard.state.storeWorkingButton(0);
     EXPECT_EQ(wizard.state.buttonEntry(0).caption, "Go");
+    wizard.state.loadWorkingButton(6);
+    wizard.state.loadWorkingButton(0);
+    EXPECT_EQ(wizard.state.workingButton.caption, "Go");
     wizard.state.storeWorkingButton(21);
     EXPECT_EQ(wizard.state.buttonEntry(21).caption, "");
 }

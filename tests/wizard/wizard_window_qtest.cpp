@@ -366,6 +366,13 @@ void WizardWindowTest::defaultBackgroundIsChosenAtStart() {
     // The directory list ends with the open directory, then its subdirectory.
     QListWidget* dirs = stage.directoryList();
     QCOMPARE(dirs->item(0)->text(), QString("C:\\"));
+    // Each open directory is indented two blanks further than the one above;
+    // drive C is the program directory's parent here.
+    const QStringList open = {QFileInfo(m_directory.path()).fileName()};
+    for (int i = 0; i < open.size(); ++i)
+        QCOMPARE(dirs->item(i + 1)->text(), QString(2 * (i + 1), ' ') + open[i]);
+    QCOMPARE(dirs->item(dirs->count() - 1)->text(),
+             QString(2 * (open.size() + 1), ' ') + "pictures");
     QCOMPARE(dirs->item(dirs->count() - 1)->text().trimmed(), QString("pictures"));
     QCOMPARE(stage.backgroundDirectoryAsDrivePath(),
              "C:\\" + QFileInfo(m_directory.path()).fileName());
