@@ -6,6 +6,7 @@
 #include "message_text.h"
 #include "pixel_geometry.h"
 #include "position_monitor.h"
+#include "text_box_lines.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -41,14 +42,6 @@ QString indexed(const char* name, int index) {
 
 std::size_t utf8Length(const QString& text) {
     return fromQString(text).size();
-}
-
-void setTextQuietly(QLineEdit* box, const std::string& text) {
-    const QString shown = toQString(text);
-    if (box->text() == shown)
-        return;
-    const QSignalBlocker blocker(box);
-    box->setText(shown);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "message_text.h"
 
+#include <QLineEdit>
+#include <QSignalBlocker>
+
 namespace orv {
 
 QString boxTextFromModel(const std::string& text) {
@@ -12,6 +15,14 @@ std::string modelTextFromBox(const QString& text) {
     QString lines = text;
     lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return fromQString(lines);
+}
+
+void setTextQuietly(QLineEdit* box, const std::string& text) {
+    const QString shown = toQString(text);
+    if (box->text() == shown)
+        return;
+    const QSignalBlocker blocker(box);
+    box->setText(shown);
 }
 
 } // namespace orv

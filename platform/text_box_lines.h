@@ -3,6 +3,8 @@
 #include <QString>
 #include <string>
 
+class QLineEdit;
+
 namespace orv {
 
 // Multi-line text boxes hand over a line break as a line feed alone, while
@@ -16,5 +18,10 @@ QString boxTextFromModel(const std::string& text);
 
 // A multi-line box's text for the model: every line feed becomes CR LF.
 std::string modelTextFromBox(const QString& text);
+
+// Shows a model's text in a one-line box without running the box's change
+// handlers; a box that already shows the text is left alone, so its cursor
+// stays where the author put it.
+void setTextQuietly(QLineEdit* box, const std::string& text);
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "background_stage.h"
 
+#include "directory_rows.h"
 #include "file_patterns.h"
 #include "message_text.h"
 #include "stage_rules.h"
@@ -14,11 +15,6 @@ namespace orv {
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
-
-QString driveCaption(const Drive& drive) {
-    const QString letter = drive.letter.toLower();
-    return drive.label.isEmpty() ? letter : letter + " [" + drive.label + "]";
-}
 
 } // namespace
 
@@ -40,7 +36,7 @@ BackgroundStage::BackgroundStage(QWidget* page, const TwipsPlacer& placer, Windo
     m_drive1->setObjectName("Drive1");
     placer.place(m_drive1, 2040, 1080, 1935, 315);
     for (const Drive& drive : m_drives.drives())
-        m_drive1->addItem(driveCaption(drive), drive.letter);
+        m_drive1->addItem(driveListText(drive), drive.letter);
     m_dir1 = new QListWidget(page);
     m_dir1->setObjectName("Dir1");
     placer.place(m_dir1, 2040, 1500, 1935, 2730);
@@ -119,30 +115,12 @@ void BackgroundStage::showDriveOf(const QString& nativeDirectory) {
 void BackgroundStage::fillDirectoryList() {
     const QSignalBlocker blocker(m_dir1);
     m_dir1->clear();
-    // The open directories from the drive's root down to the current one,
-    // each indented one step further, then the current one's subdirectories.
-    const QString shown = m_drives.drivePath(m_directory);
-    QStringList parts = shown.split('\\', Qt::SkipEmptyParts);
-    QString native = m_directory;
-    QStringList natives;
-    for (int i = parts.size() - 1; i >= 0; --i) {
-        natives.prepend(native);
-        native = QDir::cleanPath(native + "/..");
+    const DirectoryRows rows = directoryRows(m_drives, m_directory);
+    for (const DirectoryRow& row : rows.rows) {
+        auto* item = new QListWidgetItem(row.text, m_dir1);
+        item->setData(kPathRole, row.nativePath);
     }
-    int depth = 0;
-    for (int i = 0; i < parts.size(); ++i, ++depth) {
-        const QString text = i == 0 ? parts[i] + '\\' : parts[i];
-        auto* item = new QListWidgetItem(QString(depth * 2, ' ') + text, m_dir1);
-        item->setData(kPathRole, natives[i]);
-    }
-    const QStringList children =
-        QDir(m_directory)
-            .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& child : children) {
-        auto* item = new QListWidgetItem(QString(depth * 2, ' ') + child, m_dir1);
-        item->setData(kPathRole, QDir::cleanPath(m_directory + '/' + child));
-    }
-    m_dir1->setCurrentRow(parts.isEmpty() ? -1 : static_cast<int>(parts.size()) - 1);
+    m_dir1->setCurrentRow(rows.currentRow);
 }
 
 void BackgroundStage::fillFileList() {

@@ -8,6 +8,7 @@
 #include "pixel_geometry.h"
 #include "side_banner.h"
 #include "stage_rules.h"
+#include "text_box_lines.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,15 +41,6 @@ QString shownText(const std::string& typed) {
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
     return text;
-}
-
-// Leaves a box that already shows the text alone, so its cursor stays put.
-void setLineQuietly(QLineEdit* box, const std::string& text) {
-    const QString shown = toQString(text);
-    if (box->text() == shown)
-        return;
-    const QSignalBlocker blocker(box);
-    box->setText(shown);
 }
 
 } // namespace
@@ -189,8 +181,8 @@ void WizardWindow::showStage() {
 
     // The working button's entries, which a step may have loaded anew.
     const MenuButton& working = m_state->workingButton;
-    setLineQuietly(m_controls.buttonCaption, working.caption);
-    setLineQuietly(m_controls.command, working.command);
+    setTextQuietly(m_controls.buttonCaption, working.caption);
+    setTextQuietly(m_controls.command, working.command);
     if (m_controls.description->toPlainText() != shownText(working.description)) {
         const QSignalBlocker blocker(m_controls.description);
         m_controls.description->setPlainText(shownText(working.description));
