@@ -228,6 +228,32 @@ TEST(PlaceTextArea, AnInvertedRectangleMovesOnlyTheHandles) {
     EXPECT_EQ(f.model.state().handles[5].left, 0);
 }
 
+TEST(PlaceTextArea, MiddleHandlesKeepEveryPlaceOfA32BitInteger) {
+    struct Case {
+        double middle; // the middle of the text area, handle offset included
+        double handleLeft;
+    };
+    const Case cases[] = {
+        {2147483647.0, 2147483647.0},
+        {2147483646.5, 2147483646.0}, // to the nearest even
+        {2147483647.5, 0},
+        {2147483648.0, 0},
+        {-2147483648.0, -2147483648.0},
+        {-2147483648.5, -2147483648.0},
+        {-2147483649.0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.middle);
+        CanvasFixture f;
+        const double offset = 2.0 * f.model.state().twipsPerPixel;
+        // The handles sit at the middle of left and right, less the offset.
+        f.model.setTextRect(0, 0, 2 * (c.middle + offset), 60);
+        f.model.placeTextArea();
+        EXPECT_EQ(f.model.state().handles[1].left, c.handleLeft);
+        EXPECT_EQ(f.model.state().handles[5].left, c.handleLeft);
+    }
+}
+
 TEST(PlaceTextArea, AppliesTheColourWithComponentsAbove255As255) {
     struct Case {
         int red, green, blue;

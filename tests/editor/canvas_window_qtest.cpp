@@ -371,6 +371,10 @@ class CanvasWindowTest : public QObject {
         };
         QVERIFY(blackPixels(QRect(QPoint(46, 30), QPoint(223, 74))) > 200);
         QVERIFY(blackPixels(QRect(QPoint(29, 105), QPoint(240, 189))) > 200);
+        // Each of the lower box's five lines, above its own baseline.
+        for (const int baseline : {117, 141, 157, 173, 189})
+            QVERIFY2(blackPixels(QRect(QPoint(29, baseline - 9), QPoint(240, baseline))) > 40,
+                     qPrintable(QString::number(baseline)));
         QCOMPARE(blackPixels(QRect(QPoint(21, 101), QPoint(27, 196))), 0);
         QCOMPARE(blackPixels(QRect(QPoint(21, 192), QPoint(247, 196))), 0);
     }
