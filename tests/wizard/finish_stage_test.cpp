@@ -115,6 +115,8 @@ TEST(CheckIniFileName, QuestionsNamesOutsideTheMask) {
         {"orvamenu", {false}, "orvamenu", 1},
         {"menu.ini", {false}, "menu.ini", 1},
         {"ab", {true}, "orvaab.ini", 1},
+        {"ab", {false, false}, "ab", 2},
+        {"ab", {false, true}, "ab.ini", 2},
         {"", {true}, "orva.ini", 1},
         {"Ärger.ini", {true}, "orvaÄrge.ini", 1},
     };
