@@ -298,10 +298,12 @@ TEST(AnimationFrames, FirstStepsOfEachMotion) {
             EXPECT_EQ(steps[k].show, c.first[k].show) << k;
             ASSERT_EQ(steps[k].left.has_value(), c.first[k].left.has_value()) << k;
             ASSERT_EQ(steps[k].top.has_value(), c.first[k].top.has_value()) << k;
-            if (steps[k].left)
+            if (steps[k].left) {
                 EXPECT_DOUBLE_EQ(*steps[k].left, *c.first[k].left) << k;
-            if (steps[k].top)
+            }
+            if (steps[k].top) {
                 EXPECT_DOUBLE_EQ(*steps[k].top, *c.first[k].top) << k;
+            }
         }
     }
 }

@@ -57,13 +57,10 @@ struct PreviewFixture {
     }
     SlotPlace place(int k) const { return places()[k]; }
     // Slot k where the strip puts it, in twips.
-    static SlotPlace home(int k, int gap = 5) {
-        return {600, 450 + k * (25 + gap) * 15.0, true};
-    }
+    static SlotPlace home(int k, int gap = 5) { return {600, 450 + k * (25 + gap) * 15.0, true}; }
 };
 
-const std::vector<std::string> kWholePreview = {"list off", "focus panel", "list on",
-                                                "focus list"};
+const std::vector<std::string> kWholePreview = {"list off", "focus panel", "list on", "focus list"};
 
 TEST(AnimationPreview, ChoosingAStylePlaysItWithTheListDisabledThenMarksTheMenu) {
     struct Case {
