@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas_interaction.h"
 #include "canvas_model.h"
 #include "editor_view.h"
 #include "menu_definition.h"
@@ -31,6 +32,8 @@ class EditorModel {
     const PanelModel& panel() const { return m_panel; }
     CanvasModel& canvas() { return m_canvas; }
     const CanvasModel& canvas() const { return m_canvas; }
+    // The author's gestures on the canvas and the nudge pad.
+    CanvasInteraction& interaction() { return m_interaction; }
     std::array<MenuButton, kButtonSlots>& buttons() { return m_buttons; }
     EditorFlags& flags() { return m_panel.flags(); }
     const EditorFlags& flags() const { return m_panel.flags(); }
@@ -83,6 +86,7 @@ class EditorModel {
     PanelModel m_panel;
     std::array<MenuButton, kButtonSlots> m_buttons;
     CanvasModel m_canvas;
+    CanvasInteraction m_interaction;
     KeptColourLines m_colour;
     std::string m_currentMenuFile = PanelModel::kDefaultIniName;
     std::string m_helpFile;
