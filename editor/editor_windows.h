@@ -7,6 +7,7 @@
 
 namespace orv {
 
+class CanvasGestures;
 class CanvasWindow;
 class EditorDialogs;
 class PanelWindow;
@@ -22,6 +23,7 @@ class EditorWindows : public EditorView {
     EditorWindows& operator=(const EditorWindows&) = delete;
 
     PanelWindow& panel() { return *m_panel; }
+    CanvasGestures& gestures() { return *m_gestures; }
     CanvasWindow& canvas() { return *m_canvas; }
 
     void showPanelOnTop(const PixelPlace& place) override;
@@ -34,6 +36,7 @@ class EditorWindows : public EditorView {
     std::unique_ptr<CanvasWindow> m_canvas;
     std::unique_ptr<PanelWindow> m_panel;
     std::unique_ptr<EditorDialogs> m_dialogs;
+    std::unique_ptr<CanvasGestures> m_gestures;
 };
 
 } // namespace orv

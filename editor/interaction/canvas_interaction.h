@@ -95,6 +95,8 @@ class CanvasInteraction {
     void setObserver(GestureObserver* observer) { m_observer = observer; }
 
     const InteractionState& state() const { return m_state; }
+    // The canvas's scale, for turning the window's pixels into twips.
+    int twipsPerPixel() const { return m_canvas.state().twipsPerPixel; }
     int selectedSlot() const { return m_state.selectedSlot; }
     // Makes `slot` the one Button Properties edits, without opening it.
     // False, and nothing changes, outside 0..19.
