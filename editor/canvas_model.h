@@ -116,6 +116,19 @@ class CanvasModel {
     void setSlotPlace(int slot, std::optional<double> left, std::optional<double> top);
     void showSlot(int slot); // ignored outside 0..19
 
+    // What the author's gestures change (the interaction model calls these).
+    // Moves slot k by the given twips, top first, and tells the view; ignored
+    // outside 0..19.
+    void moveSlot(int slot, double dx, double dy);
+    // Shows or hides the text area's frame, handles and fills together.
+    void setSelectionShown(bool shown);
+    // The handle being dragged, 0..7, or -1 for none; any other value is -1.
+    void setActiveHandle(int handle);
+    // Moves the minimise/exit control's element, leaving controlLeft and
+    // controlTop as they are (the reset puts the element at 0, 0 while the
+    // recorded place is 1, 1 twip).
+    void placeControl(double left, double top);
+
   private:
     void applyTextArea();
     bool backgroundPresent() const;

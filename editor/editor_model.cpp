@@ -17,7 +17,8 @@ EditorModel::EditorModel(WindowLayer& layer, std::string programDirectory, int t
     : m_layer(layer), m_directory(std::move(programDirectory)),
       m_twipsPerPixel(twipsPerPixel > 0 ? twipsPerPixel : 15), m_panel(layer, m_directory),
       m_canvas(layer, m_directory, m_panel.flags(), m_panel.settings(), m_buttons),
-      m_preview(layer, m_panel, m_canvas) {
+      m_preview(layer, m_panel, m_canvas),
+      m_interaction(m_canvas, m_panel.settings(), m_panel.flags(), layer) {
     m_panel.layoutCanvas = [this] { m_canvas.layoutCanvas(); };
     m_panel.playAnimationPreview = [this] { m_preview.playAnimationPreview(); };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animation_preview.h"
+#include "canvas_interaction.h"
 #include "canvas_model.h"
 #include "editor_view.h"
 #include "menu_definition.h"
@@ -33,6 +34,8 @@ class EditorModel {
     CanvasModel& canvas() { return m_canvas; }
     const CanvasModel& canvas() const { return m_canvas; }
     AnimationPreview& preview() { return m_preview; }
+    // The author's gestures on the canvas and the nudge pad.
+    CanvasInteraction& interaction() { return m_interaction; }
     std::array<MenuButton, kButtonSlots>& buttons() { return m_buttons; }
     EditorFlags& flags() { return m_panel.flags(); }
     const EditorFlags& flags() const { return m_panel.flags(); }
@@ -89,6 +92,7 @@ class EditorModel {
     std::array<MenuButton, kButtonSlots> m_buttons;
     CanvasModel m_canvas;
     AnimationPreview m_preview;
+    CanvasInteraction m_interaction;
     KeptColourLines m_colour;
     std::string m_currentMenuFile = PanelModel::kDefaultIniName;
     std::string m_helpFile;

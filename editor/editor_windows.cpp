@@ -1,5 +1,6 @@
 #include "editor_windows.h"
 
+#include "canvas_gestures.h"
 #include "canvas_window.h"
 #include "editor_dialogs.h"
 #include "help_opener.h"
@@ -22,6 +23,8 @@ EditorWindows::EditorWindows(EditorModel& editor)
         m_canvas->setWindowTitle(windowTitleText(caption));
     };
     m_dialogs = std::make_unique<EditorDialogs>(editor, *m_canvas, *m_panel);
+    m_gestures = std::make_unique<CanvasGestures>(editor.interaction(), *m_canvas, *m_panel,
+                                                  editor.twipsPerPixel());
     // The help key works over the canvas as over the panel.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_canvas.get());
     QObject::connect(help, &QShortcut::activated, m_canvas.get(), [this] { m_editor.showHelp(); });

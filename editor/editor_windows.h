@@ -8,6 +8,7 @@
 
 namespace orv {
 
+class CanvasGestures;
 class CanvasWindow;
 class EditorDialogs;
 class PanelWindow;
@@ -23,6 +24,7 @@ class EditorWindows : public EditorView {
     EditorWindows& operator=(const EditorWindows&) = delete;
 
     PanelWindow& panel() { return *m_panel; }
+    CanvasGestures& gestures() { return *m_gestures; }
     CanvasWindow& canvas() { return *m_canvas; }
 
     void showPanelOnTop(const PixelPlace& place) override;
@@ -38,6 +40,7 @@ class EditorWindows : public EditorView {
     std::unique_ptr<PanelWindow> m_panel;
     std::unique_ptr<EditorDialogs> m_dialogs;
     FramePacer m_pacer;
+    std::unique_ptr<CanvasGestures> m_gestures;
 };
 
 } // namespace orv
