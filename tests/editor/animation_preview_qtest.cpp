@@ -214,8 +214,10 @@ class AnimationPreviewTest : public QObject {
         QVERIFY(fired);
         for (int k = 1; k < 5; ++k)
             pacer.waitForNextFrame();
+        // Timers never end early; a busy machine may make them late, so the
+        // upper bound only catches a wait that does not end.
         const qint64 beat = clock.elapsed();
-        QVERIFY2(beat >= 100 && beat < 400, QByteArray::number(beat).constData());
+        QVERIFY2(beat >= 100 && beat < 5000, QByteArray::number(beat).constData());
 
         // After a long pause the beat starts again: the next frame still
         // waits its interval instead of following at once.

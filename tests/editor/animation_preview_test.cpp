@@ -132,13 +132,39 @@ TEST(AnimationPreview, NothingPlaysWhileAMenuIsLoading) {
     EXPECT_EQ(t.m->panel().animationMotion(), 5);
 }
 
+TEST(AnimationPreview, ItsInputsAreWhatTheCanvasAndPanelHold) {
+    PreviewFixture t;
+    t.m->panel().chooseOrientation(1);
+    t.m->panel().selectAnimationStyle(10);
+    const AnimationInput input = t.m->preview().currentInput();
+    ASSERT_EQ(input.buttons.size(), 3u);
+    const double lefts[] = {600, 2175, 3750}; // 40 + 105k pixels
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(input.buttons[k].homeLeft, lefts[k]) << k;
+        EXPECT_EQ(input.buttons[k].homeTop, 450) << k;
+        EXPECT_EQ(input.buttons[k].width, 1500) << k;
+        EXPECT_EQ(input.buttons[k].height, 375) << k;
+    }
+    EXPECT_EQ(input.canvasWidth, 9600);
+    EXPECT_EQ(input.canvasHeight, 7200);
+    EXPECT_EQ(input.orientation, 1);
+    EXPECT_EQ(input.twipsPerPixel, 15);
+    EXPECT_EQ(input.motion, 3);
+    EXPECT_EQ(input.order, 1);
+}
+
 TEST(AnimationPreview, ACountThePanelCannotHoldPlaysTheFirstButtonAlone) {
-    for (const int count : {0, -3, 21}) {
-        SCOPED_TRACE(count);
+    struct Case {
+        int count;
+        std::size_t played;
+    };
+    const Case cases[] = {{0, 1}, {-3, 1}, {21, 1}, {1, 1}, {20, 20}, {3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
         PreviewFixture t;
-        t.m->panel().settings().buttonCount = count;
+        t.m->panel().settings().buttonCount = c.count;
         const auto input = t.m->preview().currentInput();
-        EXPECT_EQ(input.buttons.size(), 1u);
+        EXPECT_EQ(input.buttons.size(), c.played);
     }
 }
 
