@@ -7,6 +7,7 @@
 #include "window_layer.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace orv {
@@ -109,6 +110,11 @@ class CanvasModel {
     void setTextRect(double left, double top, double right, double bottom);
     void setControlPosition(double left, double top);
     void setDefaultText(std::string text);
+    // Moves a button without laying anything out, for the animation preview.
+    // An empty coordinate stays as it is; a slot outside 0..19 or a value
+    // that is not a finite number is refused and changes nothing.
+    void setSlotPlace(int slot, std::optional<double> left, std::optional<double> top);
+    void showSlot(int slot); // ignored outside 0..19
 
     // What the author's gestures change (the interaction model calls these).
     // Moves slot k by the given twips, top first, and tells the view; ignored

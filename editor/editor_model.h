@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation_preview.h"
 #include "canvas_interaction.h"
 #include "canvas_model.h"
 #include "editor_view.h"
@@ -32,6 +33,7 @@ class EditorModel {
     const PanelModel& panel() const { return m_panel; }
     CanvasModel& canvas() { return m_canvas; }
     const CanvasModel& canvas() const { return m_canvas; }
+    AnimationPreview& preview() { return m_preview; }
     // The author's gestures on the canvas and the nudge pad.
     CanvasInteraction& interaction() { return m_interaction; }
     std::array<MenuButton, kButtonSlots>& buttons() { return m_buttons; }
@@ -78,6 +80,9 @@ class EditorModel {
     void readCurrentMenu();
     void checkFirstUse();
     void readjustFirstButton();
+    // While a preview holds the first button in mid-flight, the menu's place
+    // for it is where it stood before.
+    MenuDefinition withRestingFirstButton(MenuDefinition definition) const;
 
     WindowLayer& m_layer;
     std::string m_directory;
@@ -86,6 +91,7 @@ class EditorModel {
     PanelModel m_panel;
     std::array<MenuButton, kButtonSlots> m_buttons;
     CanvasModel m_canvas;
+    AnimationPreview m_preview;
     CanvasInteraction m_interaction;
     KeptColourLines m_colour;
     std::string m_currentMenuFile = PanelModel::kDefaultIniName;

@@ -2,6 +2,7 @@
 
 #include "editor_model.h"
 #include "editor_view.h"
+#include "frame_pacer.h"
 
 #include <memory>
 
@@ -32,10 +33,13 @@ class EditorWindows : public EditorView {
     void setCanvasWindowShown(bool shown) override;
 
   private:
+    void connectPreview();
+
     EditorModel& m_editor;
     std::unique_ptr<CanvasWindow> m_canvas;
     std::unique_ptr<PanelWindow> m_panel;
     std::unique_ptr<EditorDialogs> m_dialogs;
+    FramePacer m_pacer;
     std::unique_ptr<CanvasGestures> m_gestures;
 };
 
