@@ -113,7 +113,7 @@ void CanvasInteraction::releaseButton(int button) {
     m_state.pressX = 0;
     m_state.pressY = 0;
     m_held = Held::none;
-    const unsigned gesture = m_heldGesture;
+    const std::uint64_t gesture = m_heldGesture;
     m_heldGesture = 0;
     // The pass re-lays the whole strip from slot 0 and marks the menu
     // modified. It yields, so the release's own state is settled first.
@@ -187,7 +187,7 @@ void CanvasInteraction::onTextAreaRelease() {
     m_state.pressX = 0;
     m_state.pressY = 0;
     m_held = Held::none;
-    const unsigned gesture = m_heldGesture;
+    const std::uint64_t gesture = m_heldGesture;
     m_heldGesture = 0;
     if (gesture != 0) {
         const CanvasState& s = m_canvas.state();
@@ -255,7 +255,7 @@ void CanvasInteraction::onHandleRelease() {
         return;
     m_canvas.setActiveHandle(-1);
     m_held = Held::none;
-    const unsigned gesture = m_heldGesture;
+    const std::uint64_t gesture = m_heldGesture;
     m_heldGesture = 0;
     endGesture(gesture);
 }
@@ -295,7 +295,7 @@ void CanvasInteraction::onControlRelease() {
     m_state.controlPressX = 0;
     m_state.controlPressY = 0;
     m_held = Held::none;
-    const unsigned gesture = m_heldGesture;
+    const std::uint64_t gesture = m_heldGesture;
     m_heldGesture = 0;
     endGesture(gesture);
 }
@@ -325,13 +325,13 @@ void CanvasInteraction::askResetQuestions() {
     const int tpp = m_canvas.state().twipsPerPixel;
     if (m_layer.ask(messages::kRetrieveButtons, messages::kRetrieveButtonsTitle,
                     MessageIcon::question)) {
-        const unsigned gesture = beginGesture(Gesture::centreReset);
+        const std::uint64_t gesture = beginGesture(Gesture::centreReset);
         m_canvas.setFirstButtonPosition(0, 0);
         m_canvas.layoutCanvas();
         endGesture(gesture);
     }
     if (m_layer.ask(messages::kFindTextBox, messages::kFindTextBoxTitle, MessageIcon::question)) {
-        const unsigned gesture = beginGesture(Gesture::centreReset);
+        const std::uint64_t gesture = beginGesture(Gesture::centreReset);
         // One twip in from the corner; the file then stores 0, 0, 64, 64.
         m_canvas.setTextRect(1, 1, 64.0 * tpp, 64.0 * tpp);
         selectTextArea();
@@ -339,7 +339,7 @@ void CanvasInteraction::askResetQuestions() {
     }
     if (m_layer.ask(messages::kRetrieveControl, messages::kRetrieveControlTitle,
                     MessageIcon::question)) {
-        const unsigned gesture = beginGesture(Gesture::centreReset);
+        const std::uint64_t gesture = beginGesture(Gesture::centreReset);
         m_canvas.setControlPosition(1, 1);
         m_canvas.placeControl(0, 0);
         endGesture(gesture);
@@ -359,7 +359,7 @@ void CanvasInteraction::releaseNudge() {
     startTimer(0);
     setBorderedCell(-1);
     m_held = Held::none;
-    const unsigned gesture = m_heldGesture;
+    const std::uint64_t gesture = m_heldGesture;
     m_heldGesture = 0;
     // The rest of the strip follows slot 0 here.
     m_canvas.layoutCanvas();
@@ -374,14 +374,12 @@ void CanvasInteraction::onNudgeTick() {
     const int ticks = m_state.nudgeTicks;
     if (ticks > 1 && ticks < kFirstRepeatTick)
         return;
-    const int direction = m_state.nudgeDirection;
-    if (direction < 0 || direction >= kNudgeCells || direction == kNudgeCentre)
-        return;
+    // Only a cell other than the centre is held, so the direction moves.
+    const NudgeStep step = kNudgeSteps[m_state.nudgeDirection];
     if (m_heldGesture == 0)
         m_heldGesture = beginGesture(Gesture::nudgeHold);
     const int tpp = m_canvas.state().twipsPerPixel;
-    m_canvas.moveSlot(0, double(kNudgeSteps[direction].dx) * tpp,
-                      double(kNudgeSteps[direction].dy) * tpp);
+    m_canvas.moveSlot(0, double(step.dx) * tpp, double(step.dy) * tpp);
 }
 
 // --- Holds, timers and gestures ------------------------------------------
@@ -422,7 +420,7 @@ void CanvasInteraction::setBorderedCell(int cell) {
         nudgePadChanged();
 }
 
-unsigned CanvasInteraction::beginGesture(Gesture gesture) {
+std::uint64_t CanvasInteraction::beginGesture(Gesture gesture) {
     if (m_gestureOpen) {
         m_gestureOpen = false;
         if (m_observer)
@@ -430,15 +428,13 @@ unsigned CanvasInteraction::beginGesture(Gesture gesture) {
     }
     m_gestureOpen = true;
     m_openGesture = gesture;
-    ++m_gestureCount;
-    if (m_gestureCount == 0) // 0 means no gesture
-        ++m_gestureCount;
+    ++m_gestureCount; // from 1: 0 means no gesture
     if (m_observer)
         m_observer->gestureBegan(gesture);
     return m_gestureCount;
 }
 
-void CanvasInteraction::endGesture(unsigned token) {
+void CanvasInteraction::endGesture(std::uint64_t token) {
     if (token == 0 || !m_gestureOpen || token != m_gestureCount)
         return;
     m_gestureOpen = false;

@@ -6,6 +6,7 @@
 #include "window_layer.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 namespace orv {
@@ -145,9 +146,9 @@ class CanvasInteraction {
     void setBorderedCell(int cell);
     // Tells the observer that `gesture` began, ending an open one first, and
     // gives the number that ends it.
-    unsigned beginGesture(Gesture gesture);
+    std::uint64_t beginGesture(Gesture gesture);
     // Ends the gesture of that number if it is still the open one.
-    void endGesture(unsigned token);
+    void endGesture(std::uint64_t token);
     int slotsInUse() const;
 
     CanvasModel& m_canvas;
@@ -161,13 +162,13 @@ class CanvasInteraction {
     // pressed it, and the number of its gesture (0 while none is told).
     Held m_held = Held::none;
     int m_heldButton = 0;
-    unsigned m_heldGesture = 0;
+    std::uint64_t m_heldGesture = 0;
     // The text area's edges when its move began, to tell whether it moved.
     std::array<double, 4> m_movedFrom{};
     // The gesture told as begun and not yet as ended, and its number.
     bool m_gestureOpen = false;
     Gesture m_openGesture = Gesture::stripDrag;
-    unsigned m_gestureCount = 0;
+    std::uint64_t m_gestureCount = 0;
 };
 
 } // namespace orv

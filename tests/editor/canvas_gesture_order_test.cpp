@@ -256,6 +256,14 @@ TEST(GestureOrder, StrayAndCrossedEventsNeverCrashOrLeaveATimerRunning) {
              f.interaction.onNudgePress(5);
              f.interaction.onNudgeRelease(8);
          }},
+        {"a release of a cell that does not exist",
+         [](auto& f) {
+             f.interaction.onNudgePress(5);
+             f.interaction.onNudgeRelease(9);
+             f.interaction.onNudgeRelease(-1);
+             EXPECT_EQ(f.interaction.state().timerInterval, 40);
+             f.interaction.onNudgeRelease(5);
+         }},
         {"cells and handles out of range",
          [](auto& f) {
              f.interaction.onNudgePress(-1);
@@ -265,6 +273,7 @@ TEST(GestureOrder, StrayAndCrossedEventsNeverCrashOrLeaveATimerRunning) {
              f.interaction.onHandleMove(100, 100);
              f.interaction.onButtonPress(20, kLeftButton, 1, 1);
              f.interaction.onButtonMove(-1, 1, 1);
+             f.interaction.onButtonMove(20, 1, 1);
              f.interaction.onButtonClick(20);
              EXPECT_TRUE(f.propertiesOpened.empty());
              EXPECT_EQ(f.interaction.state().moveCount, 0);

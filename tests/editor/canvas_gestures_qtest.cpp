@@ -177,6 +177,27 @@ class CanvasGesturesTest : public QObject {
         QCOMPARE(e.state().activeHandle, -1);
     }
 
+    void aRightClickOnTheTextAreaAsksForFormatAndTheBackgroundDeselects() {
+        Editor e;
+        QWindow* w = e.window();
+        QTest::mouseMove(w, QPoint(300, 220));
+        int formatAsked = 0;
+        e.model->interaction().openFormatTextArea = [&] { ++formatAsked; };
+        QTest::mousePress(w, Qt::RightButton, {}, QPoint(150, 100));
+        QVERIFY(e.canvas().handl1(0)->isVisible());
+        QCOMPARE(formatAsked, 0);
+        QTest::mouseRelease(w, Qt::RightButton, {}, QPoint(150, 100));
+        QCOMPARE(formatAsked, 1);
+        QVERIFY(!e.model->flags().modified);
+        e.shoot(&e.canvas(), "text_area_selected.png");
+
+        e.model->canvas().showText("About 2");
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(300, 220));
+        QVERIFY(!e.canvas().handl1(0)->isVisible());
+        QVERIFY(!e.canvas().shape1()->isVisible());
+        QCOMPARE(e.state().labelText, std::string("Welcome"));
+    }
+
     void aHeldNudgeCellMovesSlotZeroTickByTick() {
         Editor e;
         NudgeCell* right = e.windows->gestures().nudge(5);
