@@ -9,6 +9,7 @@ namespace orv {
 
 class CanvasWindow;
 class EditorDialogs;
+class MenuTools;
 class PanelWindow;
 
 // The Menu Editor's two top-level windows, the settings panel and the
@@ -23,6 +24,7 @@ class EditorWindows : public EditorView {
 
     PanelWindow& panel() { return *m_panel; }
     CanvasWindow& canvas() { return *m_canvas; }
+    MenuTools& tools() { return *m_tools; }
 
     void showPanelOnTop(const PixelPlace& place) override;
     OpenDialogAnswer runOpenDialog(const OpenDialogContents& contents) override;
@@ -34,6 +36,7 @@ class EditorWindows : public EditorView {
     std::unique_ptr<CanvasWindow> m_canvas;
     std::unique_ptr<PanelWindow> m_panel;
     std::unique_ptr<EditorDialogs> m_dialogs;
+    std::unique_ptr<MenuTools> m_tools;
 };
 
 } // namespace orv
