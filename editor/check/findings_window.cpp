@@ -2,8 +2,11 @@
 
 #include "message_text.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -34,6 +37,11 @@ void FindingsWindow::showRows(const std::vector<FindingRow>& rows, bool unsavedC
     for (const FindingRow& row : rows)
         m_list->addItem(toQString(row.text));
     m_note->setVisible(unsavedChanges);
+    // Wide enough for the longest line where the screen allows, so that a
+    // line is read whole without scrolling sideways.
+    const QRect screen = this->screen()->availableGeometry();
+    const int wanted = m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() + 40;
+    resize(std::clamp(wanted, 480, std::max(480, screen.width() - 40)), height());
     show();
     raise();
     activateWindow();
