@@ -9,6 +9,7 @@
 #include "file_names.h"
 #include "menu_check_parts.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace orv {
@@ -81,6 +82,12 @@ bool TryoutModel::openMenu(const std::string& name) {
     } else {
         const check::NameLookup lookup = check::lookUpName(m_directory, name);
         if (!lookup.found || lookup.isDirectory)
+            return false;
+        // No real menu comes near the limit; a larger file is not read at all.
+        std::error_code error;
+        const auto size =
+            std::filesystem::file_size(pathInDirectory(m_directory, lookup.onDisk), error);
+        if (error || size > kLargestFileRead)
             return false;
         const ReadResult read = readMenuDefinition(MenuDefinition{}, m_directory, lookup.onDisk);
         if (read.status != ReadStatus::found)

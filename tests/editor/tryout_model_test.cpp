@@ -1,6 +1,7 @@
 // The test run without its window, on a real menu set in a temporary
 // directory: what it shows, what each click does, and that it writes nothing.
 
+#include "file_names.h"
 #include "menu_set_fixture.h"
 #include "scripted_window_layer.h"
 #include "tryout_model.h"
@@ -95,16 +96,24 @@ TEST(TryoutModel, ABitmapThePlayerCannotLoadShowsThePlaceholder) {
 }
 
 TEST(TryoutModel, AMenuThatCannotBeShownIsRefusedAsTheEditorRefusesIt) {
-    for (const char* name : {"orvanone.ini", "../orvamenu.ini", "sub/orvamenu.ini", "", "Docs"}) {
+    for (const char* name :
+         {"orvanone.ini", "../orvamenu.ini", "sub/orvamenu.ini", "", "Docs", "orvabig.ini"}) {
         SCOPED_TRACE(name);
         Tryout t;
+        // Far beyond any real menu: refused unread.
+        t.set.write("orvabig.ini", "");
+        std::filesystem::resize_file(t.set.file("orvabig.ini"), orv::kLargestFileRead + 1);
         EXPECT_FALSE(t.model.start(name));
         ASSERT_EQ(t.layer.shown.size(), 1u);
         EXPECT_EQ(t.layer.shown[0].text, "INI File not found.");
         EXPECT_EQ(t.layer.shown[0].title, "Orvanta Menu Editor");
     }
     Tryout t;
-    EXPECT_TRUE(t.model.start("ORVAMENU.INI")); // as the player finds it on a CD
+    t.set.write("orvalast.ini", "");
+    std::filesystem::resize_file(t.set.file("orvalast.ini"), orv::kLargestFileRead);
+    EXPECT_TRUE(t.model.start("orvalast.ini")); // at the limit: read, though it holds nothing
+    EXPECT_TRUE(t.model.start(
+        "ORVAMENU.INI")); // as the player finds it on a CD // as the player finds it on a CD
     EXPECT_EQ(t.model.scene().menuName, "orvamenu.ini");
 }
 
