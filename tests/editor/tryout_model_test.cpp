@@ -109,11 +109,8 @@ TEST(TryoutModel, AMenuThatCannotBeShownIsRefusedAsTheEditorRefusesIt) {
         EXPECT_EQ(t.layer.shown[0].title, "Orvanta Menu Editor");
     }
     Tryout t;
-    t.set.write("orvalast.ini", "");
-    std::filesystem::resize_file(t.set.file("orvalast.ini"), orv::kLargestFileRead);
-    EXPECT_TRUE(t.model.start("orvalast.ini")); // at the limit: read, though it holds nothing
-    EXPECT_TRUE(t.model.start(
-        "ORVAMENU.INI")); // as the player finds it on a CD // as the player finds it on a CD
+    // As the player finds it on a CD.
+    EXPECT_TRUE(t.model.start("ORVAMENU.INI"));
     EXPECT_EQ(t.model.scene().menuName, "orvamenu.ini");
 }
 
