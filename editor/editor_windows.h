@@ -2,11 +2,13 @@
 
 #include "editor_model.h"
 #include "editor_view.h"
+#include "frame_pacer.h"
 
 #include <memory>
 
 namespace orv {
 
+class CanvasGestures;
 class CanvasWindow;
 class EditorDialogs;
 class MenuTools;
@@ -23,6 +25,7 @@ class EditorWindows : public EditorView {
     EditorWindows& operator=(const EditorWindows&) = delete;
 
     PanelWindow& panel() { return *m_panel; }
+    CanvasGestures& gestures() { return *m_gestures; }
     CanvasWindow& canvas() { return *m_canvas; }
     MenuTools& tools() { return *m_tools; }
 
@@ -32,10 +35,14 @@ class EditorWindows : public EditorView {
     void setCanvasWindowShown(bool shown) override;
 
   private:
+    void connectPreview();
+
     EditorModel& m_editor;
     std::unique_ptr<CanvasWindow> m_canvas;
     std::unique_ptr<PanelWindow> m_panel;
     std::unique_ptr<EditorDialogs> m_dialogs;
+    FramePacer m_pacer;
+    std::unique_ptr<CanvasGestures> m_gestures;
     std::unique_ptr<MenuTools> m_tools;
 };
 

@@ -43,6 +43,7 @@ void MenuTools::selectButton(int slot) {
     // taken buttons away since.
     if (slot < 0 || slot >= m_editor.panel().settings().buttonCount)
         return;
+    m_editor.interaction().selectButton(slot);
     m_canvas.raise();
     m_canvas.activateWindow();
     m_canvas.lButton(slot)->setFocus(Qt::OtherFocusReason);

@@ -1,12 +1,16 @@
 #include "tryout_window.h"
 
+#include "animation_frames.h"
+#include "animation_styles.h"
 #include "control_face.h"
 #include "control_lines.h"
 #include "fonts.h"
 #include "label_text.h"
 #include "message_text.h"
 #include "pictures.h"
+#include "pixel_geometry.h"
 #include "placeholder_picture.h"
+#include "quit_request.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -105,6 +109,58 @@ void TryoutWindow::showScene() {
     show();
     raise();
     activateWindow();
+    playArrival();
+}
+
+void TryoutWindow::playArrival() {
+    const int sceneNumber = ++m_sceneNumber;
+    const TryoutScene& scene = m_model.scene();
+    const AnimationSplit split = splitAnimationStyle(scene.animationStyle);
+    // No style chosen (-1) or "Do Not Animate Buttons": they stand at home.
+    if (scene.animationStyle < 0 || split.motion == 0)
+        return;
+
+    // The frames in whole pixels: one twip per pixel makes a glide step two
+    // pixels and a spill step one, as the player moves them.
+    AnimationInput input;
+    for (int k = 0; k < scene.buttonCount; ++k) {
+        const PixelBox& home = scene.buttons[static_cast<std::size_t>(k)];
+        input.buttons.push_back({home.left, home.top, double(home.width), double(home.height)});
+    }
+    input.canvasWidth = scene.window.width;
+    input.canvasHeight = scene.window.height;
+    input.orientation = scene.orientation;
+    input.twipsPerPixel = 1;
+    input.motion = split.motion;
+    input.order = split.order;
+
+    std::vector<QPointF> places(input.buttons.size());
+    const auto stillPlaying = [this, sceneNumber] {
+        return sceneNumber == m_sceneNumber && !m_model.ended() && !quitRequested();
+    };
+    const auto apply = [&](const AnimationStep& step) {
+        QPointF& place = places[static_cast<std::size_t>(step.slot)];
+        if (step.left)
+            place.setX(*step.left);
+        if (step.top)
+            place.setY(*step.top);
+        QPushButton* button = m_buttons[static_cast<std::size_t>(step.slot)];
+        button->move(pixelPosition(place.x(), 1), pixelPosition(place.y(), 1));
+        if (step.show)
+            button->show();
+        if (!step.yieldAfter)
+            return true;
+        ++m_framesShown;
+        m_pacer.waitForNextFrame();
+        return stillPlaying();
+    };
+    for (int k = 0; k < scene.buttonCount; ++k)
+        places[static_cast<std::size_t>(k)] = m_buttons[static_cast<std::size_t>(k)]->pos();
+    for (const AnimationStep& step : offCanvasSteps(input))
+        apply(step);
+    for (const int slot : animationPlayOrder(input))
+        if (!visitSlotMotionSteps(input, slot, apply))
+            return;
 }
 
 void TryoutWindow::showText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame_pacer.h"
 #include "tryout_model.h"
 
 #include <QWidget>
@@ -25,9 +26,15 @@ class TryoutWindow : public QWidget {
   public:
     explicit TryoutWindow(TryoutModel& model, QWidget* parent = nullptr);
 
-    // Shows the model's menu from scratch: background, title, place, buttons
-    // at home, the text area.
+    // Shows the model's menu from scratch: background, title, place, the
+    // text area, and the buttons arriving with the menu's animation style as
+    // the player plays it, one pixel step per frame at the preview's pace.
+    // Returns when they stand at home, or when a click during the animation
+    // opened another menu or ended the run.
     void showScene();
+
+    // Frames played since the window was made; for tests.
+    int framesShown() const { return m_framesShown; }
 
     QLabel* background() const { return m_image; }
     QLabel* textArea() const { return m_text; }
@@ -43,6 +50,7 @@ class TryoutWindow : public QWidget {
     void clickButton(int k);
     void apply(TryoutModel::Outcome outcome);
     void showText();
+    void playArrival();
 
     TryoutModel& m_model;
     QStyle* m_buttonStyle = nullptr;
@@ -50,6 +58,11 @@ class TryoutWindow : public QWidget {
     QLabel* m_text = nullptr;
     std::array<QPushButton*, kButtonSlots> m_buttons{};
     ControlFace* m_control = nullptr;
+    FramePacer m_pacer;
+    // Counts the scenes shown, so that an arrival still playing stops when a
+    // click during one of its frames has shown another menu.
+    int m_sceneNumber = 0;
+    int m_framesShown = 0;
 };
 
 } // namespace orv

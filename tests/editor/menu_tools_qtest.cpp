@@ -100,10 +100,18 @@ class MenuToolsTest : public QObject {
         QVERIFY(canvas.focusWidget() != canvas.lButton(1));
         e.doubleClickRow(0);
         QCOMPARE(canvas.focusWidget(), static_cast<QWidget*>(canvas.lButton(1)));
+        QCOMPARE(e.model->interaction().selectedSlot(), 1);
         // The closing line is about no button.
         e.windows->tools().selectButton(0);
         e.doubleClickRow(1);
         QCOMPARE(canvas.focusWidget(), static_cast<QWidget*>(canvas.lButton(0)));
+        QCOMPARE(e.model->interaction().selectedSlot(), 0);
+        // A button the author has taken away since the save is not selected.
+        e.model->panel().setButtonCount(2);
+        e.windows->tools().selectButton(3);
+        QCOMPARE(e.model->interaction().selectedSlot(), 0);
+        e.windows->tools().selectButton(1);
+        QCOMPARE(e.model->interaction().selectedSlot(), 1);
     }
 
     void f6TriesTheMenuAsTheEditorShowsIt() {

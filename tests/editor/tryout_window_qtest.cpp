@@ -126,6 +126,43 @@ class TryoutWindowTest : public QObject {
         QCOMPARE(r.ends, 1);
     }
 
+    void theButtonsArriveWithTheMenusAnimation() {
+        Run r;
+        orv::MenuDefinition more = orv::testing::subMenu();
+        more.animationStyle = 1; // glide in from the top, top down
+        r.set.writeMenu("orvamore.ini", more);
+        const int before = r.window.framesShown();
+        QTest::mouseClick(r.window.button(2), Qt::LeftButton);
+        // Two pixels a frame from just above the window to the home top:
+        // (10 + 20) / 2 + 1 frames for the first button, (35 + 20) / 2 + 1 for
+        // the second.
+        QCOMPARE(r.window.framesShown() - before, 16 + 28);
+        QCOMPARE(r.window.button(0)->geometry(), QRect(10, 10, 100, 20));
+        QCOMPARE(r.window.button(1)->geometry(), QRect(10, 35, 100, 20));
+        QVERIFY(!r.window.button(1)->isHidden());
+        // The first menu chose no style: its buttons stand at home at once.
+        QTest::mouseClick(r.window.button(0), Qt::LeftButton);
+        QCOMPARE(r.window.framesShown() - before, 16 + 28);
+        QCOMPARE(r.window.button(4)->geometry(), QRect(10, 110, 100, 20));
+    }
+
+    void aClickDuringTheArrivalStopsIt() {
+        Run r;
+        orv::MenuDefinition more = orv::testing::subMenu();
+        more.animationStyle = 12; // fly in from the corner, bottom up: 101 frames a button
+        r.set.writeMenu("orvamore.ini", more);
+        // Back to the first menu while the second button is still flying.
+        QTimer::singleShot(100, &r.window,
+                           [&] { QTest::mouseClick(r.window.button(0), Qt::LeftButton); });
+        const int before = r.window.framesShown();
+        QTest::mouseClick(r.window.button(2), Qt::LeftButton);
+        QVERIFY(r.window.framesShown() - before < 202);
+        QCOMPARE(r.window.windowTitle(), QString("Main"));
+        QCOMPARE(r.window.button(0)->geometry(), QRect(10, 10, 100, 20));
+        QCOMPARE(r.window.button(1)->geometry(), QRect(10, 35, 100, 20));
+        QCOMPARE(r.window.button(1)->text(), QString("&Setup"));
+    }
+
     void theControlMinimisesOrEnds() {
         Run r;
         QTest::mouseClick(r.window.control(), Qt::LeftButton, {}, QPoint(8, 7));
