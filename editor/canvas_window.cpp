@@ -3,6 +3,7 @@
 #include "control_face.h"
 #include "fonts.h"
 #include "inverted_shape.h"
+#include "label_text.h"
 #include "message_text.h"
 #include "pictures.h"
 #include "pixel_geometry.h"
@@ -17,16 +18,6 @@
 
 namespace orv {
 namespace {
-
-// A description of many megabytes took seconds to lay out at every hover,
-// though the label shows only its beginning. A character is at least a pixel
-// wide and a line at least a pixel high, so the label can show no more than
-// this many characters, whatever its font; the rest is never laid out.
-QString shownPart(const QString& text, QSize label) {
-    const qsizetype limit =
-        (qsizetype(std::max(0, label.height())) + 1) * (qsizetype(std::max(0, label.width())) + 1);
-    return text.size() <= limit ? text : text.left(limit);
-}
 
 Qt::CursorShape cursorShape(SizingPointer pointer) {
     switch (pointer) {

@@ -4,6 +4,7 @@
 #include "canvas_window.h"
 #include "editor_dialogs.h"
 #include "help_opener.h"
+#include "menu_tools.h"
 #include "message_text.h"
 #include "open_dialog.h"
 #include "panel_window.h"
@@ -25,6 +26,7 @@ EditorWindows::EditorWindows(EditorModel& editor)
     m_dialogs = std::make_unique<EditorDialogs>(editor, *m_canvas, *m_panel);
     m_gestures = std::make_unique<CanvasGestures>(editor.interaction(), *m_canvas, *m_panel,
                                                   editor.twipsPerPixel());
+    m_tools = std::make_unique<MenuTools>(editor, *m_canvas, *m_panel);
     // The help key works over the canvas as over the panel.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_canvas.get());
     QObject::connect(help, &QShortcut::activated, m_canvas.get(), [this] { m_editor.showHelp(); });

@@ -11,6 +11,7 @@ namespace orv {
 class CanvasGestures;
 class CanvasWindow;
 class EditorDialogs;
+class MenuTools;
 class PanelWindow;
 
 // The Menu Editor's two top-level windows, the settings panel and the
@@ -26,6 +27,7 @@ class EditorWindows : public EditorView {
     PanelWindow& panel() { return *m_panel; }
     CanvasGestures& gestures() { return *m_gestures; }
     CanvasWindow& canvas() { return *m_canvas; }
+    MenuTools& tools() { return *m_tools; }
 
     void showPanelOnTop(const PixelPlace& place) override;
     OpenDialogAnswer runOpenDialog(const OpenDialogContents& contents) override;
@@ -41,6 +43,7 @@ class EditorWindows : public EditorView {
     std::unique_ptr<EditorDialogs> m_dialogs;
     FramePacer m_pacer;
     std::unique_ptr<CanvasGestures> m_gestures;
+    std::unique_ptr<MenuTools> m_tools;
 };
 
 } // namespace orv

@@ -10,6 +10,7 @@
 #include "quit_request.h"
 #include "screen_metrics.h"
 #include "single_instance.h"
+#include "tryout_window.h"
 
 #include <QApplication>
 #include <optional>
@@ -23,12 +24,27 @@ int main(int argc, char* argv[]) {
 
     const std::string directory = orv::programDirectory();
     orv::QtWindowLayer layer;
+    const QStringList arguments = QApplication::arguments();
+
+    // "--try [NAME]" only tries a menu as the player would show it; it writes
+    // nothing, so it runs beside an editor that is open on the same set.
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("--try")) {
+        const std::string name =
+            arguments.size() > 2 ? orv::fromQString(arguments.at(2)) : "orvamenu.ini";
+        orv::TryoutModel tryout(layer, directory);
+        orv::TryoutWindow window(tryout);
+        window.ended = [] { orv::requestQuit(); };
+        if (!tryout.start(name))
+            return 1;
+        window.showScene();
+        return orv::runUntilQuit();
+    }
+
     orv::EditorModel editor(layer, directory, orv::twipsPerPixelOfScreen());
     orv::EditorWindows windows(editor);
     layer.setParent(&windows.panel());
     windows.panel().closed = [] { orv::requestQuit(); };
 
-    const QStringList arguments = QApplication::arguments();
     std::optional<std::string> argument;
     if (arguments.size() > 1)
         argument = orv::fromQString(arguments.at(1));

@@ -1,0 +1,58 @@
+#include "findings_window.h"
+
+#include "message_text.h"
+
+#include <algorithm>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace orv {
+
+FindingsWindow::FindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("FindingsWindow"));
+    setWindowTitle(QString::fromLatin1(kTitle));
+    auto* layout = new QVBoxLayout(this);
+    m_note = new QLabel(QString::fromLatin1(kUnsavedNote), this);
+    m_note->setObjectName(QStringLiteral("UnsavedNote"));
+    m_note->hide();
+    layout->addWidget(m_note);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("Findings"));
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(m_list);
+    connect(m_list, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { activateRow(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { activateRow(m_list->row(item)); });
+    resize(720, 260);
+}
+
+void FindingsWindow::showRows(const std::vector<FindingRow>& rows, bool unsavedChanges) {
+    m_rows = rows;
+    m_list->clear();
+    for (const FindingRow& row : rows)
+        m_list->addItem(toQString(row.text));
+    m_note->setVisible(unsavedChanges);
+    // Wide enough for the longest line where the screen allows, so that a
+    // line is read whole without scrolling sideways.
+    const QRect screen = this->screen()->availableGeometry();
+    const int wanted = m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() + 40;
+    resize(std::clamp(wanted, 480, std::max(480, screen.width() - 40)), height());
+    show();
+    raise();
+    activateWindow();
+}
+
+void FindingsWindow::activateRow(int row) {
+    if (row < 0 || row >= static_cast<int>(m_rows.size()))
+        return;
+    const int slot = m_rows[static_cast<std::size_t>(row)].slot;
+    if (slot >= 0 && selectButton)
+        selectButton(slot);
+}
+
+} // namespace orv

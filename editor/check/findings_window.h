@@ -1,0 +1,41 @@
+#pragma once
+
+#include "set_check.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+
+namespace orv {
+
+// The read-only list of what the check of the menu set found, one line per
+// finding in the checker's form and its closing line. A double-click on a
+// line about a button of the open menu calls `selectButton` with its slot.
+class FindingsWindow : public QWidget {
+  public:
+    static constexpr const char* kTitle = "Check Menu Set";
+    static constexpr const char* kUnsavedNote =
+        "The open menu has unsaved changes; the check reads the files as saved.";
+
+    explicit FindingsWindow(QWidget* parent = nullptr);
+
+    // Replaces the list and shows the window in front.
+    void showRows(const std::vector<FindingRow>& rows, bool unsavedChanges);
+    // Does what a double-click on row `row` does.
+    void activateRow(int row);
+
+    QListWidget* list() const { return m_list; }
+    QLabel* note() const { return m_note; }
+
+    std::function<void(int slot)> selectButton;
+
+  private:
+    std::vector<FindingRow> m_rows;
+    QLabel* m_note = nullptr;
+    QListWidget* m_list = nullptr;
+};
+
+} // namespace orv

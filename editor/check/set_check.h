@@ -1,0 +1,30 @@
+#pragma once
+
+#include "menu_file.h"
+
+#include <string>
+#include <vector>
+
+namespace orv {
+
+// One line of the findings window: a finding in the checker's own form, or
+// the closing line with the counts. `slot` is the button of the open menu
+// that the finding is about, -1 for any other line.
+struct FindingRow {
+    std::string text;
+    int slot = -1;
+    bool operator==(const FindingRow&) const = default;
+};
+
+// The button whose record holds line `line` of a menu file, or -1 when the
+// line lies outside every button record.
+int slotOfLine(const MenuFileLines& lines, int line);
+
+// Checks the menu set in `directory` as it stands on disk, from its first
+// menu "orvamenu.ini" as the player starts, or from `openMenu` when there is
+// no readable first menu (the line that says so stays first). Gives the
+// checker's lines, each finding about a button of `openMenu` carrying the
+// button's slot.
+std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::string& openMenu);
+
+} // namespace orv

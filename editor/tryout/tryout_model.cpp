@@ -1,0 +1,190 @@
+#include "tryout_model.h"
+
+#include "bitmap_check.h"
+#include "cd_names.h"
+#include "command_form.h"
+#include "command_sentence.h"
+#include "command_syntax.h"
+#include "editor_messages.h"
+#include "file_names.h"
+#include "menu_check_parts.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace orv {
+namespace {
+
+// The records begin on line 30 of every file the programs write, five lines
+// each, the command second: where the edited menu's commands will stand once
+// it is saved.
+int savedCommandLine(int k) {
+    return 30 + 5 * k + 1;
+}
+
+// The bitmap as the player finds it: by name in any letter case, a regular
+// file whose header the player can load. Gives its path and size.
+struct Background {
+    std::string path;
+    int width = kPlaceholderWidth;
+    int height = kPlaceholderHeight;
+};
+
+Background findBackground(const std::string& directory, const std::string& name) {
+    Background background;
+    if (!isBareFileName(name))
+        return background;
+    const check::NameLookup lookup = check::lookUpName(directory, name);
+    if (!lookup.found || lookup.isDirectory)
+        return background;
+    const std::string path = pathInDirectory(directory, lookup.onDisk);
+    std::ifstream file(path, std::ios::binary);
+    std::string head(check::kBitmapHeadBytes, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(file.gcount()));
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const auto size = file.tellg();
+    if (size < 0)
+        return background;
+    const check::BitmapInfo info = check::inspectBitmap(head, static_cast<std::uint64_t>(size));
+    if (!info.loadable)
+        return background;
+    return {path, info.width, info.height};
+}
+
+} // namespace
+
+TryoutModel::TryoutModel(WindowLayer& layer, std::string directory)
+    : m_layer(layer), m_directory(std::move(directory)) {}
+
+void TryoutModel::setEditedMenu(const std::string& name, const MenuDefinition& menu) {
+    m_editedName = name;
+    m_edited = menu;
+}
+
+bool TryoutModel::start(const std::string& name) {
+    m_ended = false;
+    if (openMenu(name))
+        return true;
+    m_layer.message(messages::kIniNotFound, kEditorTitle, MessageIcon::none);
+    return false;
+}
+
+bool TryoutModel::openMenu(const std::string& name) {
+    if (!isBareFileName(name))
+        return false;
+    std::string onDisk = name;
+    if (m_editedName && foldNameCase(*m_editedName) == foldNameCase(name)) {
+        m_menu = m_edited;
+        m_lines.reset();
+        onDisk = *m_editedName;
+    } else {
+        const check::NameLookup lookup = check::lookUpName(m_directory, name);
+        if (!lookup.found || lookup.isDirectory)
+            return false;
+        // No real menu comes near the limit; a larger file is not read at all.
+        std::error_code error;
+        const auto size =
+            std::filesystem::file_size(pathInDirectory(m_directory, lookup.onDisk), error);
+        if (error || size > kLargestFileRead)
+            return false;
+        const ReadResult read = readMenuDefinition(MenuDefinition{}, m_directory, lookup.onDisk);
+        if (read.status != ReadStatus::found)
+            return false;
+        m_menu = read.definition;
+        m_lines = read.lines;
+        onDisk = lookup.onDisk;
+    }
+    const Background background = findBackground(m_directory, m_menu.backgroundFile);
+    const int tpp = m_layer.twipsPerPixel();
+    m_scene = layOutScene(m_menu, background.width, background.height, m_layer.screenWidthTwips(),
+                          m_layer.screenHeightTwips(), tpp);
+    m_scene.menuName = onDisk;
+    m_scene.backgroundPath = background.path;
+    m_text = m_menu.defaultText;
+    m_lastTarget.reset();
+    return true;
+}
+
+std::string TryoutModel::commandFindings(int k) const {
+    const MenuButton& button = m_menu.buttons[static_cast<std::size_t>(k)];
+    check::MenuContext context;
+    context.menuDirectory = m_directory;
+    context.root = m_directory;
+    context.displayName = m_scene.menuName;
+    context.reachSubMenu = [this](const std::string& name, std::string& nameOnDisk) {
+        const check::NameLookup lookup = check::lookUpName(m_directory, name);
+        if (!lookup.found)
+            return std::string("names no file in the menu directory");
+        nameOnDisk = lookup.onDisk;
+        return lookup.isDirectory ? std::string("cannot be read") : std::string();
+    };
+    const int line =
+        m_lines ? m_lines->buttons[static_cast<std::size_t>(k)].command : savedCommandLine(k);
+    std::vector<check::Finding> found;
+    check::MenuFindings findings(context.displayName, found);
+    check::checkCommand(context, check::buttonLabel(k, button), button.command, line, findings);
+    std::string text;
+    for (const check::Finding& finding : found)
+        text += "\r\n" + check::formatFinding(finding);
+    return text;
+}
+
+TryoutModel::Outcome TryoutModel::clickButton(int k) {
+    if (m_ended || k < 0 || k >= m_scene.buttonCount)
+        return Outcome::stays;
+    const MenuButton& button = m_menu.buttons[static_cast<std::size_t>(k)];
+    const check::CommandForm form = check::commandForm(button.command);
+    if (form == check::CommandForm::exitButton || button.exitOnClick != 0) {
+        m_ended = true;
+        return Outcome::runEnded;
+    }
+    if (form == check::CommandForm::subMenu && matchesMenuFileMask(button.command) &&
+        openMenu(button.command))
+        return Outcome::menuOpened;
+
+    bool foundAsDirectory = false;
+    if (form == check::CommandForm::cdPath) {
+        const check::NameLookup lookup = check::lookUpCdPath(m_directory, button.command);
+        foundAsDirectory = lookup.found && lookup.isDirectory;
+    }
+    const TargetKind kind = targetKind(button.command, foundAsDirectory);
+    m_text = commandSentence(button.command, button.argument, kind) + commandFindings(k);
+    m_lastTarget = Target{Target::Kind::button, k};
+    return Outcome::stays;
+}
+
+std::string TryoutModel::hoverText(Target target) const {
+    if (target.kind == Target::Kind::button && target.slot >= 0 &&
+        target.slot < m_scene.buttonCount) {
+        const std::string& description =
+            m_menu.buttons[static_cast<std::size_t>(target.slot)].description;
+        if (!description.empty())
+            return description;
+    }
+    return m_menu.defaultText;
+}
+
+void TryoutModel::pointerOver(Target target) {
+    if (m_ended || m_lastTarget == target)
+        return;
+    m_lastTarget = target;
+    m_text = hoverText(target);
+}
+
+TryoutModel::Outcome TryoutModel::clickControl(int x) {
+    if (m_ended)
+        return Outcome::stays;
+    if (x < kControlWidthPixels / 2)
+        return Outcome::minimise;
+    m_ended = true;
+    return Outcome::runEnded;
+}
+
+TryoutModel::Outcome TryoutModel::escape() {
+    m_ended = true;
+    return Outcome::runEnded;
+}
+
+} // namespace orv

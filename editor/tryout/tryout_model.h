@@ -1,0 +1,83 @@
+#pragma once
+
+#include "menu_file.h"
+#include "tryout_scene.h"
+#include "window_layer.h"
+
+#include <optional>
+#include <string>
+
+namespace orv {
+
+// The test run without its window: the menu shown as the player would show
+// it, the text area's text, and what each click, pointer move and key does.
+// It reads menu files and looks at bitmaps in the program directory, and
+// never writes a file or starts anything: a command that the player would
+// carry out outside the menu is told as a sentence in the text area instead.
+class TryoutModel {
+  public:
+    // `directory` is the program directory, which is also taken as the CD's
+    // root for "\" commands, as the checker takes it.
+    TryoutModel(WindowLayer& layer, std::string directory);
+
+    // The menu the editor shows, with its unsaved changes, under the name of
+    // its file: the run shows this instead of the file whenever a button
+    // leads to that name.
+    void setEditedMenu(const std::string& name, const MenuDefinition& menu);
+
+    // Shows the menu `name`, a bare name in the program directory. Shows
+    // "INI File not found." and gives false when there is no such menu.
+    bool start(const std::string& name);
+
+    enum class Outcome { stays, menuOpened, minimise, runEnded };
+
+    // A click on button k of the menu shown: a sub-menu opens in its place,
+    // an exit button or a button that exits on click ends the run, and any
+    // other command shows what the player would do, with what the checker
+    // finds wrong with it (a missing target) in its own lines beneath.
+    Outcome clickButton(int k);
+
+    // What lies under the pointer. A move onto another element shows its
+    // text: the description of a button, or the default text when it has
+    // none or elsewhere; moves within the same element change nothing, so a
+    // sentence stays until the pointer leaves the button it was shown for.
+    struct Target {
+        enum class Kind { background, button, textArea, control };
+        Kind kind = Kind::background;
+        int slot = -1;
+        bool operator==(const Target&) const = default;
+    };
+    void pointerOver(Target target);
+
+    // A click on the minimise/exit control at `x` pixels from its left edge:
+    // the left half minimises, the right half ends the run.
+    Outcome clickControl(int x);
+    // Escape ends the run.
+    Outcome escape();
+
+    const TryoutScene& scene() const { return m_scene; }
+    const MenuDefinition& menu() const { return m_menu; }
+    // The text area's text; lines are joined with CR LF.
+    const std::string& shownText() const { return m_text; }
+    bool ended() const { return m_ended; }
+
+  private:
+    // Reads `name` (or takes the edited menu), lays it out and shows its
+    // default text. Nothing changes when it cannot be read.
+    bool openMenu(const std::string& name);
+    std::string commandFindings(int k) const;
+    std::string hoverText(Target target) const;
+
+    WindowLayer& m_layer;
+    std::string m_directory;
+    std::optional<std::string> m_editedName;
+    MenuDefinition m_edited;
+    MenuDefinition m_menu;
+    std::optional<MenuFileLines> m_lines; // none for the edited menu
+    TryoutScene m_scene;
+    std::string m_text;
+    std::optional<Target> m_lastTarget;
+    bool m_ended = false;
+};
+
+} // namespace orv

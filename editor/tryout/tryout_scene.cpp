@@ -1,0 +1,93 @@
+#include "tryout_scene.h"
+
+#include "number_text.h"
+#include "pixel_geometry.h"
+#include "twips.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv {
+namespace {
+
+PixelBox pixelBox(double left, double top, double width, double height, int tpp) {
+    return {pixelPosition(left, tpp), pixelPosition(top, tpp), pixelExtent(width, tpp),
+            pixelExtent(height, tpp)};
+}
+
+} // namespace
+
+int drawnColourComponent(const std::string& line) {
+    const auto number = parseNumber(line);
+    if (!number)
+        return 0;
+    return static_cast<int>(std::clamp(roundHalfEven(*number), 0.0, 255.0));
+}
+
+TryoutScene layOutScene(const MenuDefinition& d, int pictureWidth, int pictureHeight,
+                        double screenWidthTwips, double screenHeightTwips, int tpp) {
+    TryoutScene s;
+    s.caption = d.caption;
+    s.buttonCount = std::clamp(d.buttonCount, 1, kButtonSlots);
+    s.orientation = d.orientation;
+    s.animationStyle = d.animationStyle;
+
+    const double width = double(d.buttonWidth) * tpp;
+    const double height = double(d.buttonHeight) * tpp;
+    const double gap = double(d.buttonGap) * tpp;
+    double left = firstButtonTwipsFromPixels(d.firstButtonLeft, tpp);
+    double top = firstButtonTwipsFromPixels(d.firstButtonTop, tpp);
+    for (int k = 0; k < kButtonSlots; ++k) {
+        const auto slot = static_cast<std::size_t>(k);
+        s.buttons[slot] = pixelBox(left, top, width, height, tpp);
+        s.captions[slot] = d.buttons[slot].caption;
+        if (d.orientation == 0)
+            top += height + gap;
+        else
+            left += width + gap;
+    }
+
+    const double textLeft = edgeTwipsFromPixels(d.textLeft, tpp);
+    const double textTop = edgeTwipsFromPixels(d.textTop, tpp);
+    s.textArea = pixelBox(textLeft, textTop, edgeTwipsFromPixels(d.textRight, tpp) - textLeft,
+                          edgeTwipsFromPixels(d.textBottom, tpp) - textTop, tpp);
+    s.textRed = drawnColourComponent(d.textRed);
+    s.textGreen = drawnColourComponent(d.textGreen);
+    s.textBlue = drawnColourComponent(d.textBlue);
+    s.font = {d.textFontSize, d.textBold, d.textItalic, d.textUnderline};
+    s.control =
+        pixelBox(edgeTwipsFromPixels(d.controlLeft, tpp), edgeTwipsFromPixels(d.controlTop, tpp),
+                 double(kControlWidthPixels) * tpp, double(kControlHeightPixels) * tpp, tpp);
+
+    // The window position as the canvas places itself: the full screen, the
+    // halves kept fractional until the last conversion.
+    const double windowWidth = double(pictureWidth) * tpp;
+    const double windowHeight = double(pictureHeight) * tpp;
+    const double right = screenWidthTwips - windowWidth;
+    const double bottom = screenHeightTwips - windowHeight;
+    double windowLeft = right / 2;
+    double windowTop = bottom / 2;
+    switch (d.windowPosition) {
+    case 1:
+        windowLeft = windowTop = 0;
+        break;
+    case 2:
+        windowLeft = right;
+        windowTop = 0;
+        break;
+    case 3:
+        windowLeft = 0;
+        windowTop = bottom;
+        break;
+    case 4:
+        windowLeft = right;
+        windowTop = bottom;
+        break;
+    default:
+        break;
+    }
+    s.window = pixelBox(windowLeft, windowTop, windowWidth, windowHeight, tpp);
+    return s;
+}
+
+} // namespace orv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "canvas_state.h"
+#include "menu_definition.h"
+
+#include <array>
+#include <string>
+
+namespace orv {
+
+// A rectangle in whole screen pixels, relative to the test run's window (or,
+// for the window itself, to the screen).
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelBox&) const = default;
+};
+
+// One menu as the player shows it, in whole pixels, computed by the same
+// conversions the canvas uses so that the test run and the canvas agree to
+// the pixel.
+struct TryoutScene {
+    std::string menuName;       // the menu file's name as it stands on disk
+    std::string caption;        // the window title
+    std::string backgroundPath; // empty when the player could not load the bitmap
+    PixelBox window;            // the size of the picture, placed by the window position
+    int buttonCount = 1;
+    std::array<PixelBox, kButtonSlots> buttons; // each button at its home position
+    std::array<std::string, kButtonSlots> captions;
+    PixelBox textArea;
+    int textRed = 0;
+    int textGreen = 0;
+    int textBlue = 0;
+    TextFont font;
+    PixelBox control;
+    int orientation = 0;
+    int animationStyle = -1;
+};
+
+// Lays a menu out as the canvas does: the first button's place from the file
+// in twips, each further button chained from the one before, the text area
+// and the control at their edges, each converted to the nearest pixel. The
+// window takes the picture's size (`pictureWidth` x `pictureHeight` pixels)
+// and stands where the window position puts it on a screen of the given
+// size in twips.
+TryoutScene layOutScene(const MenuDefinition& menu, int pictureWidth, int pictureHeight,
+                        double screenWidthTwips, double screenHeightTwips, int twipsPerPixel);
+
+// A colour line of a menu file as the player draws it: a number rounded to
+// the nearest, kept within 0..255; text that is not a number draws as 0.
+int drawnColourComponent(const std::string& line);
+
+} // namespace orv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "frame_pacer.h"
+#include "tryout_model.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QStyle;
+
+namespace orv {
+
+class ControlFace;
+
+// The test run's window: borderless like the player's, titled with the menu
+// caption, as large as the background and placed by the menu's window
+// position. It shows the model's scene with the canvas's own pieces (the
+// placeholder picture, the buttons in the classic style, the control's face)
+// stacked as on the canvas: the background, the text area, the buttons, the
+// control. Clicks, pointer moves and Escape go to the model; when the run
+// ends the window hides itself and calls `ended`.
+class TryoutWindow : public QWidget {
+  public:
+    explicit TryoutWindow(TryoutModel& model, QWidget* parent = nullptr);
+
+    // Shows the model's menu from scratch: background, title, place, the
+    // text area, and the buttons arriving with the menu's animation style as
+    // the player plays it, one pixel step per frame at the preview's pace.
+    // Returns when they stand at home, or when a click during the animation
+    // opened another menu or ended the run.
+    void showScene();
+
+    // Frames played since the window was made; for tests.
+    int framesShown() const { return m_framesShown; }
+
+    QLabel* background() const { return m_image; }
+    QLabel* textArea() const { return m_text; }
+    QPushButton* button(int k) const { return m_buttons.at(static_cast<std::size_t>(k)); }
+    QWidget* control() const;
+
+    std::function<void()> ended;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void clickButton(int k);
+    void apply(TryoutModel::Outcome outcome);
+    void showText();
+    void playArrival();
+
+    TryoutModel& m_model;
+    QStyle* m_buttonStyle = nullptr;
+    QLabel* m_image = nullptr;
+    QLabel* m_text = nullptr;
+    std::array<QPushButton*, kButtonSlots> m_buttons{};
+    ControlFace* m_control = nullptr;
+    FramePacer m_pacer;
+    // Counts the scenes shown, so that an arrival still playing stops when a
+    // click during one of its frames has shown another menu.
+    int m_sceneNumber = 0;
+    int m_framesShown = 0;
+};
+
+} // namespace orv

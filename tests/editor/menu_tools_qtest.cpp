@@ -1,0 +1,139 @@
+// F5 and F6 in the editor with its real windows: the findings of the set as
+// saved, a double-click that brings the button forward, and the test run of
+// the menu as the editor shows it.
+
+#include "canvas_window.h"
+#include "editor_test_fixture.h"
+#include "editor_windows.h"
+#include "findings_window.h"
+#include "menu_set_fixture.h"
+#include "menu_tools.h"
+#include "panel_window.h"
+#include "tryout_window.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace orv;
+using namespace orv::testing;
+
+namespace {
+
+// The editor on the checker's menu set, with "readme.txt" taken away so that
+// button 2 of the first menu names a missing file.
+struct Editor {
+    Editor() {
+        writeMenuDefinition(firstMenu(), f.path("orvamenu.ini"), editorWriter());
+        writeMenuDefinition(subMenu(), f.path("orvamore.ini"), editorWriter());
+        for (const char* name : {"back.bmp", "more.bmp"}) {
+            QImage picture(200, 150, QImage::Format_RGB32);
+            picture.fill(QColor(60, 60, 60));
+            picture.save(QString::fromStdString(f.path(name)), "BMP");
+            f.addPicture(name, 200, 150);
+        }
+        std::filesystem::create_directory(f.path("Docs"));
+        writeBytes(f.path("Docs/manual.txt"), "manual");
+        f.layer.files.insert(f.path("orvamenu.ini"));
+        f.layer.files.insert(f.path("orvamore.ini"));
+        model = std::make_unique<EditorModel>(f.layer, f.directory(), 15);
+        windows = std::make_unique<EditorWindows>(*model);
+        model->editorStartUp(std::nullopt, [] { return false; });
+        f.layer.shown.clear();
+    }
+    QStringList rows() const {
+        QStringList texts;
+        QListWidget* list = windows->tools().findingsWindow()->list();
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text().remove(QString::fromStdString(f.directory() + "/"));
+        return texts;
+    }
+    void doubleClickRow(int row) {
+        QListWidget* list = windows->tools().findingsWindow()->list();
+        const QRect rect = list->visualItemRect(list->item(row));
+        // A list takes a double-click only after the press of its first click.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    EditorFixture f;
+    std::unique_ptr<EditorModel> model;
+    std::unique_ptr<EditorWindows> windows;
+};
+
+} // namespace
+
+class MenuToolsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void f5ListsTheFindingsOfTheSetAsSaved() {
+        Editor e;
+        e.windows->panel().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.windows->panel()));
+        QTest::keyClick(&e.windows->panel(), Qt::Key_F5);
+        FindingsWindow* findings = e.windows->tools().findingsWindow();
+        QVERIFY(findings->isVisible());
+        QCOMPARE(findings->windowTitle(), QString("Check Menu Set"));
+        QCOMPARE(e.rows(), QStringList({"orvamenu.ini:36: error: button 2 \"&Read Me\": "
+                                        "\"%readme.txt\" names no file in the menu directory",
+                                        "Checked 2 menus: 1 error, 0 warnings."}));
+        QVERIFY(findings->note()->isHidden());
+
+        // Repaired on disk, the next check finds nothing; unsaved changes are
+        // named, since the check reads the files.
+        writeBytes(e.f.path("readme.txt"), "read me");
+        e.model->flags().modified = true;
+        e.windows->tools().checkMenuSet();
+        QCOMPARE(e.rows(), QStringList({"Checked 2 menus: 0 errors, 0 warnings."}));
+        QVERIFY(!findings->note()->isHidden());
+        QCOMPARE(findings->note()->text(),
+                 QString("The open menu has unsaved changes; the check reads the files as saved."));
+    }
+
+    void aDoubleClickOnAFindingSelectsItsButton() {
+        Editor e;
+        e.model->panel().setButtonCount(5);
+        e.windows->tools().checkMenuSet();
+        QVERIFY(QTest::qWaitForWindowExposed(e.windows->tools().findingsWindow()));
+        CanvasWindow& canvas = e.windows->canvas();
+        QVERIFY(canvas.focusWidget() != canvas.lButton(1));
+        e.doubleClickRow(0);
+        QCOMPARE(canvas.focusWidget(), static_cast<QWidget*>(canvas.lButton(1)));
+        QCOMPARE(e.model->interaction().selectedSlot(), 1);
+        // The closing line is about no button.
+        e.windows->tools().selectButton(0);
+        e.doubleClickRow(1);
+        QCOMPARE(canvas.focusWidget(), static_cast<QWidget*>(canvas.lButton(0)));
+        QCOMPARE(e.model->interaction().selectedSlot(), 0);
+        // A button the author has taken away since the save is not selected.
+        e.model->panel().setButtonCount(2);
+        e.windows->tools().selectButton(3);
+        QCOMPARE(e.model->interaction().selectedSlot(), 0);
+        e.windows->tools().selectButton(1);
+        QCOMPARE(e.model->interaction().selectedSlot(), 1);
+    }
+
+    void f6TriesTheMenuAsTheEditorShowsIt() {
+        Editor e;
+        e.model->panel().changeMenuCaption("Not saved yet");
+        e.windows->canvas().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.windows->canvas()));
+        QTest::keyClick(&e.windows->canvas(), Qt::Key_F6);
+        TryoutWindow* run = e.windows->tools().tryoutWindow();
+        QVERIFY(run->isVisible());
+        QCOMPARE(run->windowTitle(), QString("Not saved yet"));
+        QCOMPARE(run->button(2)->text(), QString("&More"));
+        QTest::mouseClick(run->button(1), Qt::LeftButton);
+        QCOMPARE(run->textArea()->text(),
+                 QString("Would open readme.txt, in the player's own directory\n"
+                         "orvamenu.ini:36: error: button 2 \"&Read Me\": \"%readme.txt\" names no "
+                         "file in the menu directory"));
+        QTest::mouseClick(run->button(4), Qt::LeftButton);
+        QVERIFY(!run->isVisible());
+        QVERIFY(e.f.layer.shown.empty());
+    }
+};
+
+QTEST_MAIN(MenuToolsTest)
+#include "menu_tools_qtest.moc"

@@ -1,0 +1,179 @@
+// The test run's window on real widgets, offscreen, on a real menu set.
+
+#include "menu_set_fixture.h"
+#include "scripted_window_layer.h"
+#include "tryout_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+
+namespace {
+
+// The set of the checker's tests, with bitmaps of two colours and a program
+// that would leave a mark beside itself if anything started it.
+struct Run {
+    Run() {
+        bitmap("back.bmp", QColor(0, 0, 160));
+        bitmap("more.bmp", QColor(0, 128, 0));
+        orv::MenuDefinition first = orv::testing::firstMenu();
+        first.defaultText = "Welcome";
+        first.buttons[1] = {"&Setup", "\\setup.sh", 0, "-q", "Installs it"};
+        set.writeMenu("orvamenu.ini", first);
+        set.write("setup.sh", "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
+        std::filesystem::permissions(set.file("setup.sh"), std::filesystem::perms::owner_all);
+        window.ended = [this] { ++ends; };
+        if (model.start("orvamenu.ini"))
+            window.showScene();
+    }
+    void bitmap(const std::string& name, QColor colour) {
+        QImage picture(200, 150, QImage::Format_RGB32);
+        picture.fill(colour);
+        picture.save(QString::fromStdString(set.file(name)), "BMP");
+    }
+    QColor backgroundAt(int x, int y) const {
+        return window.background()->pixmap().toImage().pixelColor(x, y);
+    }
+    QString text() const { return window.textArea()->text(); }
+
+    orv::testing::MenuSet set;
+    orv::testing::ScriptedWindowLayer layer;
+    orv::TryoutModel model{layer, set.path()};
+    orv::TryoutWindow window{model};
+    int ends = 0;
+};
+
+} // namespace
+
+class TryoutWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theMenuShowsAsThePlayerShowsIt() {
+        Run r;
+        QVERIFY(r.window.isVisible());
+        QCOMPARE(r.window.windowTitle(), QString("Main"));
+        QCOMPARE(r.window.geometry(), QRect(412, 309, 200, 150));
+        QCOMPARE(r.backgroundAt(100, 100), QColor(0, 0, 160));
+        QCOMPARE(r.window.button(0)->geometry(), QRect(10, 10, 100, 20));
+        QCOMPARE(r.window.button(4)->geometry(), QRect(10, 110, 100, 20));
+        QCOMPARE(r.window.button(4)->text(), QString("E&xit"));
+        QVERIFY(!r.window.button(4)->isHidden());
+        QVERIFY(r.window.button(5)->isHidden());
+        QCOMPARE(r.window.textArea()->geometry(), QRect(120, 40, 70, 100));
+        QCOMPARE(r.text(), QString("Welcome"));
+        QCOMPARE(r.window.control()->geometry(), QRect(160, 4, 32, 14));
+    }
+
+    void aSubMenuButtonShowsTheSubMenuInTheSameWindow() {
+        Run r;
+        QTest::mouseClick(r.window.button(2), Qt::LeftButton);
+        QVERIFY(r.window.isVisible());
+        QCOMPARE(r.window.windowTitle(), QString("More"));
+        QCOMPARE(r.backgroundAt(100, 100), QColor(0, 128, 0));
+        QCOMPARE(r.window.button(0)->text(), QString("&Back"));
+        QCOMPARE(r.window.button(1)->text(), QString("E&xit"));
+        QVERIFY(r.window.button(2)->isHidden());
+        QCOMPARE(r.text(), QString());
+        QTest::mouseClick(r.window.button(0), Qt::LeftButton);
+        QCOMPARE(r.window.windowTitle(), QString("Main"));
+        QCOMPARE(r.backgroundAt(100, 100), QColor(0, 0, 160));
+        QCOMPARE(r.ends, 0);
+    }
+
+    void anExitButtonEndsTheRun() {
+        Run r;
+        QTest::mouseClick(r.window.button(4), Qt::LeftButton);
+        QVERIFY(!r.window.isVisible());
+        QCOMPARE(r.ends, 1);
+    }
+
+    void aProgramIsToldNotStarted() {
+        Run r;
+        QTest::mouseClick(r.window.button(1), Qt::LeftButton);
+        QCOMPARE(r.text(), QString("Would open \\setup.sh, on the CD"));
+        orv::MenuDefinition first = orv::testing::firstMenu();
+        first.buttons[1] = {"&Setup", "\\setup.exe", 0, "-q", ""};
+        r.set.writeMenu("orvamenu.ini", first);
+        std::filesystem::copy_file(r.set.file("setup.sh"), r.set.file("setup.exe"));
+        QVERIFY(r.model.start("orvamenu.ini"));
+        r.window.showScene();
+        QTest::mouseClick(r.window.button(1), Qt::LeftButton);
+        QCOMPARE(r.text(), QString("Would start \\setup.exe with the argument -q, on the CD"));
+        QTest::qWait(50);
+        QVERIFY(!std::filesystem::exists(r.set.file("started")));
+        QVERIFY(r.window.isVisible());
+        QCOMPARE(r.ends, 0);
+    }
+
+    void hoverShowsTheDescription() {
+        Run r;
+        QTest::mouseMove(r.window.button(1), QPoint(10, 10));
+        QCOMPARE(r.text(), QString("Installs it"));
+        QTest::mouseMove(r.window.background(), QPoint(150, 140));
+        QCOMPARE(r.text(), QString("Welcome"));
+        QTest::mouseMove(r.window.button(0), QPoint(10, 10));
+        QCOMPARE(r.text(), QString("The manual"));
+    }
+
+    void escapeEndsTheRun() {
+        Run r;
+        r.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&r.window));
+        QTest::keyClick(&r.window, Qt::Key_Escape);
+        QVERIFY(!r.window.isVisible());
+        QCOMPARE(r.ends, 1);
+    }
+
+    void theButtonsArriveWithTheMenusAnimation() {
+        Run r;
+        orv::MenuDefinition more = orv::testing::subMenu();
+        more.animationStyle = 1; // glide in from the top, top down
+        r.set.writeMenu("orvamore.ini", more);
+        const int before = r.window.framesShown();
+        QTest::mouseClick(r.window.button(2), Qt::LeftButton);
+        // Two pixels a frame from just above the window to the home top:
+        // (10 + 20) / 2 + 1 frames for the first button, (35 + 20) / 2 + 1 for
+        // the second.
+        QCOMPARE(r.window.framesShown() - before, 16 + 28);
+        QCOMPARE(r.window.button(0)->geometry(), QRect(10, 10, 100, 20));
+        QCOMPARE(r.window.button(1)->geometry(), QRect(10, 35, 100, 20));
+        QVERIFY(!r.window.button(1)->isHidden());
+        // The first menu chose no style: its buttons stand at home at once.
+        QTest::mouseClick(r.window.button(0), Qt::LeftButton);
+        QCOMPARE(r.window.framesShown() - before, 16 + 28);
+        QCOMPARE(r.window.button(4)->geometry(), QRect(10, 110, 100, 20));
+    }
+
+    void aClickDuringTheArrivalStopsIt() {
+        Run r;
+        orv::MenuDefinition more = orv::testing::subMenu();
+        more.animationStyle = 12; // fly in from the corner, bottom up: 101 frames a button
+        r.set.writeMenu("orvamore.ini", more);
+        // Back to the first menu while the second button is still flying.
+        QTimer::singleShot(100, &r.window,
+                           [&] { QTest::mouseClick(r.window.button(0), Qt::LeftButton); });
+        const int before = r.window.framesShown();
+        QTest::mouseClick(r.window.button(2), Qt::LeftButton);
+        QVERIFY(r.window.framesShown() - before < 202);
+        QCOMPARE(r.window.windowTitle(), QString("Main"));
+        QCOMPARE(r.window.button(0)->geometry(), QRect(10, 10, 100, 20));
+        QCOMPARE(r.window.button(1)->geometry(), QRect(10, 35, 100, 20));
+        QCOMPARE(r.window.button(1)->text(), QString("&Setup"));
+    }
+
+    void theControlMinimisesOrEnds() {
+        Run r;
+        QTest::mouseClick(r.window.control(), Qt::LeftButton, {}, QPoint(8, 7));
+        QVERIFY(r.window.windowState() & Qt::WindowMinimized);
+        QCOMPARE(r.ends, 0);
+        r.window.showNormal();
+        QTest::mouseClick(r.window.control(), Qt::LeftButton, {}, QPoint(24, 7));
+        QVERIFY(!r.window.isVisible());
+        QCOMPARE(r.ends, 1);
+    }
+};
+
+QTEST_MAIN(TryoutWindowTest)
+#include "tryout_window_qtest.moc"
