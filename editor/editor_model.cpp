@@ -7,6 +7,7 @@
 #include "file_names.h"
 #include "menu_file.h"
 #include "number_text.h"
+#include "twips.h"
 
 #include <filesystem>
 
@@ -15,8 +16,11 @@ namespace orv {
 EditorModel::EditorModel(WindowLayer& layer, std::string programDirectory, int twipsPerPixel)
     : m_layer(layer), m_directory(std::move(programDirectory)),
       m_twipsPerPixel(twipsPerPixel > 0 ? twipsPerPixel : 15), m_panel(layer, m_directory),
-      m_canvas(layer, m_directory, m_panel.flags(), m_panel.settings(), m_buttons) {
+      m_canvas(layer, m_directory, m_panel.flags(), m_panel.settings(), m_buttons),
+      m_preview(layer, m_panel, m_canvas),
+      m_interaction(m_canvas, m_panel.settings(), m_panel.flags(), layer) {
     m_panel.layoutCanvas = [this] { m_canvas.layoutCanvas(); };
+    m_panel.playAnimationPreview = [this] { m_preview.playAnimationPreview(); };
 }
 
 MenuPlaces EditorModel::places() {
@@ -65,13 +69,14 @@ PixelPlace EditorModel::panelPlace() {
 void EditorModel::readCurrentMenu() {
     ReadResult result;
     if (isBareFileName(m_currentMenuFile))
-        result =
-            readMenuDefinition(currentMenuDefinition(places()), m_directory, m_currentMenuFile);
+        result = readMenuDefinition(withRestingFirstButton(currentMenuDefinition(places())),
+                                    m_directory, m_currentMenuFile);
     if (result.status == ReadStatus::notFound) {
         m_layer.message(messages::kIniNotFound, kEditorTitle, MessageIcon::none);
         return;
     }
     spreadMenuDefinition(result.definition);
+    m_preview.menuReplaced();
     m_panel.changeIniName(m_currentMenuFile);
 }
 
@@ -182,7 +187,15 @@ void EditorModel::panelMinimised(bool minimised) {
 }
 
 MenuDefinition EditorModel::gatherMenuDefinition() {
-    return orv::gatherMenuDefinition(places());
+    return withRestingFirstButton(orv::gatherMenuDefinition(places()));
+}
+
+MenuDefinition EditorModel::withRestingFirstButton(MenuDefinition definition) const {
+    if (const auto place = m_preview.firstButtonRestingPlace()) {
+        definition.firstButtonLeft = firstButtonPixelsFromTwips(place->left, m_twipsPerPixel);
+        definition.firstButtonTop = firstButtonPixelsFromTwips(place->top, m_twipsPerPixel);
+    }
+    return definition;
 }
 
 void EditorModel::spreadMenuDefinition(const MenuDefinition& definition) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "animation_preview.h"
+#include "canvas_interaction.h"
 #include "canvas_model.h"
 #include "editor_view.h"
 #include "menu_definition.h"
@@ -31,6 +33,9 @@ class EditorModel {
     const PanelModel& panel() const { return m_panel; }
     CanvasModel& canvas() { return m_canvas; }
     const CanvasModel& canvas() const { return m_canvas; }
+    AnimationPreview& preview() { return m_preview; }
+    // The author's gestures on the canvas and the nudge pad.
+    CanvasInteraction& interaction() { return m_interaction; }
     std::array<MenuButton, kButtonSlots>& buttons() { return m_buttons; }
     EditorFlags& flags() { return m_panel.flags(); }
     const EditorFlags& flags() const { return m_panel.flags(); }
@@ -75,6 +80,9 @@ class EditorModel {
     void readCurrentMenu();
     void checkFirstUse();
     void readjustFirstButton();
+    // While a preview holds the first button in mid-flight, the menu's place
+    // for it is where it stood before.
+    MenuDefinition withRestingFirstButton(MenuDefinition definition) const;
 
     WindowLayer& m_layer;
     std::string m_directory;
@@ -83,6 +91,8 @@ class EditorModel {
     PanelModel m_panel;
     std::array<MenuButton, kButtonSlots> m_buttons;
     CanvasModel m_canvas;
+    AnimationPreview m_preview;
+    CanvasInteraction m_interaction;
     KeptColourLines m_colour;
     std::string m_currentMenuFile = PanelModel::kDefaultIniName;
     std::string m_helpFile;
