@@ -138,12 +138,15 @@ QWidget* CanvasWindow::minButt() const {
 }
 
 std::optional<PictureSize> CanvasWindow::loadBackground(const std::string& path) {
-    const auto picture = loadPicture(toQString(path));
+    auto picture = loadPicture(toQString(path));
     if (!picture)
         return std::nullopt;
-    m_image->setPixmap(QPixmap::fromImage(*picture));
-    m_image->resize(picture->size());
-    return PictureSize{picture->width(), picture->height()};
+    const QSize size = picture->size();
+    // Handing the picture over lets the pixmap take its pixels instead of
+    // copying them: a large background is then held once, not twice.
+    m_image->setPixmap(QPixmap::fromImage(std::move(*picture)));
+    m_image->resize(size);
+    return PictureSize{size.width(), size.height()};
 }
 
 void CanvasWindow::canvasChanged(CanvasPart part, int slot) {

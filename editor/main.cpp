@@ -1,7 +1,9 @@
 // Orvedit, the Orvanta Menu Editor.
 
+#include "canvas_window.h"
 #include "editor_model.h"
 #include "editor_windows.h"
+#include "first_paint.h"
 #include "message_text.h"
 #include "panel_window.h"
 #include "process_signals.h"
@@ -44,6 +46,7 @@ int main(int argc, char* argv[]) {
     orv::EditorWindows windows(editor);
     layer.setParent(&windows.panel());
     windows.panel().closed = [] { orv::requestQuit(); };
+    orv::exitAfterFirstPaintIfAsked(windows.canvas());
 
     std::optional<std::string> argument;
     if (arguments.size() > 1)

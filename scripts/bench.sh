@@ -38,3 +38,24 @@ awk -F, '
     ratio("save against the plain write", "saveAtomicUnsynced", "writeFloor")
     ratio("save against the durable floor", "saveAtomicSynced", "writeFloorSynced")
   }' "$results"
+
+# Start-up and peak memory against the bare Qt program: the editor on the demo
+# set, and on the demo set with a 4000 x 3000 background, under the offscreen
+# platform and under Xvfb. ORV_BENCH_ROUNDS sets the rounds (15 by default).
+rounds=${ORV_BENCH_ROUNDS:-15}
+sets=$(mktemp -d)
+trap 'rm -f "$results"; rm -rf "$sets"' EXIT
+for set in demo large; do
+  bash scripts/demo_set.sh "$sets/$set" >/dev/null
+  cp build-bench/editor/Orvedit "$sets/$set/"
+  : >"$sets/$set/Orvedit.ini" # used before: no first-use message
+done
+build-bench/bench/start_up_against_floor --bitmap "$sets/large/demo_main.bmp" 4000 3000
+runner=(build-bench/bench/start_up_against_floor "$rounds" build-bench/bench/floor_window
+  "editor=$sets/demo/Orvedit@172800" "large=$sets/large/Orvedit@12000000")
+echo "== start-up against the floor (offscreen)"
+QT_QPA_PLATFORM=offscreen "${runner[@]}"
+if command -v xvfb-run >/dev/null 2>&1; then
+  echo "== start-up against the floor (Xvfb)"
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "${runner[@]}"
+fi

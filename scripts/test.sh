@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is missing, builds, runs every test with
-# CTest, runs the core tests again under AddressSanitizer and
+# CTest, runs every test again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and fuzzes the menu file reader for a bounded
 # time. Exits non-zero on any failure.
 set -euo pipefail
@@ -22,10 +22,15 @@ summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 ctest --test-dir build --output-on-failure -j "$jobs" | tee -a "$summary"
 
-echo "== core under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_CORE_ONLY=ON -DORV_SANITIZE=ON
+echo "== everything again under AddressSanitizer and UndefinedBehaviorSanitizer"
+# Window tests and the soak included. Any report ends its test with a failure;
+# leaks are checked in our code, and tests/sanitizers/leaks.supp names the
+# few that system libraries keep for the life of the process.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_CORE_ONLY=OFF -DORV_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions="$root/tests/sanitizers/leaks.supp":print_suppressions=0 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee -a "$summary"
 
 if command -v clang++-14 >/dev/null 2>&1; then

@@ -1,0 +1,146 @@
+#pragma once
+
+// The shared half of the soaks: a seeded run of random gestures over real
+// windows, a window layer that answers every box at random, a watchdog that
+// ends a hung run, and the checks made after every gesture.
+
+#include "scripted_window_layer.h"
+
+#include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace orv::soak {
+
+// The run's settings, from the command line: --seeds 1,2,3 --events N
+// --seconds S (a time limit for the whole run, 0 for none) --bound-ms B.
+struct SoakOptions {
+    std::vector<std::uint32_t> seeds;
+    int events = 300;
+    double seconds = 0;
+    int boundMs = 20000;
+    bool verbose = false;
+};
+std::optional<SoakOptions> parseSoakOptions(int argc, char** argv,
+                                            std::vector<std::uint32_t> defaultSeeds);
+
+// One seed's random numbers, shared by the gestures and the answers.
+class SoakRandom {
+  public:
+    explicit SoakRandom(std::uint32_t seed) : m_engine(seed) {}
+    int below(int bound); // 0..bound-1, 0 when bound < 1
+    bool chance(double p);
+    template <typename T> T& pick(std::vector<T>& items) {
+        return items.at(static_cast<std::size_t>(below(static_cast<int>(items.size()))));
+    }
+    // A text to type: letters, digits, spaces, path characters and
+    // characters that a menu file cannot hold.
+    QString text();
+
+  private:
+    std::mt19937 m_engine;
+};
+
+// The scripted fake with the real file system behind it, answering every
+// question and input box at random. Yields run the event loop, as the real
+// layer does, so that handlers re-enter as they would for an author.
+class RandomAnswerLayer : public testing::ScriptedWindowLayer {
+  public:
+    explicit RandomAnswerLayer(SoakRandom& random) : m_random(random) {}
+
+    // Called for every message after it is recorded, before it returns.
+    std::function<void(const std::string& text, const std::string& title)> onMessage;
+
+    void message(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool ask(const std::string& text, const std::string& title, MessageIcon icon) override;
+    std::string input(const std::string& prompt, const std::string& title,
+                      const std::string& defaultText) override;
+    void yieldOnce() override;
+    int randomNumber(int bound) override;
+    bool fileExists(const std::string& path) override;
+    std::vector<std::string> listFiles(const std::string& directory,
+                                       const std::string& pattern) override;
+    bool copyFile(const std::string& from, const std::string& to) override;
+    std::optional<PictureSize> pictureSize(const std::string& path) override;
+
+  private:
+    SoakRandom& m_random;
+};
+
+// Ends the process, naming the seed and the gesture, when one gesture has not
+// returned within the bound: a hung run cannot report from its own thread.
+class Watchdog {
+  public:
+    explicit Watchdog(int boundMs);
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    void begin(std::uint32_t seed, int event, const char* what);
+    void end();
+
+  private:
+    int m_boundMs;
+    std::atomic<bool> m_stop{false};
+    std::atomic<std::int64_t> m_startMs{-1};
+    std::atomic<std::uint32_t> m_seed{0};
+    std::atomic<int> m_event{0};
+    std::atomic<const char*> m_what{""};
+    std::thread m_thread;
+};
+
+// What a failed check says; empty when the check passed.
+using Failure = std::string;
+
+// Random gestures over whatever window is in front: the active modal box if
+// one is open, else one of `windows`.
+class GestureMaker {
+  public:
+    explicit GestureMaker(SoakRandom& random) : m_random(random) {}
+
+    // One random gesture on `target` or a widget inside it; returns its name.
+    const char* gestureOn(QWidget* target);
+    // Acts on the open modal boxes from inside their own event loops: a few
+    // gestures each, then a random way out (a push button, Escape or the
+    // frame's close). Runs until stopModalDriver().
+    void startModalDriver();
+    void stopModalDriver();
+    int modalGestures() const { return m_modalGestures; }
+
+  private:
+    void driveModal();
+    QWidget* pickWidget(QWidget* top);
+    const char* click(QWidget* widget, Qt::MouseButton button, bool twice);
+    const char* drag(QWidget* widget);
+    const char* type(QWidget* widget);
+    const char* key(QWidget* widget);
+    const char* scroll(QWidget* widget);
+    const char* choose(QWidget* widget);
+
+    SoakRandom& m_random;
+    bool m_driving = false;
+    int m_modalGestures = 0;
+    QWidget* m_lastModal = nullptr;
+    int m_gesturesInModal = 0;
+};
+
+// Timers of `windows` still running `graceMs` after a gesture, while no
+// button is held: named by their object names. Timers in `mayRun` (by object
+// name) are left alone.
+Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs);
+
+// Runs `seeds`, each for `events` gestures made by `step`; `step` returns the
+// gesture's name and a failure. Prints each failure with its seed and event
+// number and returns the process exit status.
+int runSoak(const char* program, const SoakOptions& options,
+            const std::function<void(std::uint32_t seed)>& startSeed,
+            const std::function<const char*(int event)>& step,
+            const std::function<Failure()>& check, const std::function<void()>& endSeed);
+
+} // namespace orv::soak
