@@ -120,6 +120,10 @@ TEST(AnimationFrames, FrameCountsOfEachMotion) {
         {"spill down", 15, 6, 0, 0, 1, 31},
         {"spill down", 12, 6, 0, 0, 1, 31},
         {"spill up", 15, 6, 1, 0, 0, 31},
+        // one twip per pixel: the spill steps by a single twip each way
+        {"spill down, 1 twip a pixel", 1, 6, 0, 0, 1, 31},
+        {"spill up, 1 twip a pixel", 1, 6, 1, 0, 0, 31},
+        {"top, 1 twip a pixel", 1, 1, 0, 0, 0, 17},
         {"spill up, first of the order", 15, 6, 1, 0, 1, 0},
         // horizontal: buttonWidth + buttonGap + 1
         {"spill right", 15, 6, 0, 1, 1, 106},

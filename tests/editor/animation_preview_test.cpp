@@ -227,8 +227,15 @@ TEST(AnimationPreview, OpeningAMenuDuringThePreviewEndsIt) {
     t.f.writeMenu("orvaother.ini", other);
     t.f.view.dialogAnswers.push_back(openAnswer("orvaother.ini"));
     t.f.layer.answers.push_back(false); // do not save the chosen style
-    t.during[10] = [&t] { t.m->openMenu(); };
+    t.during[10] = [&t] {
+        t.m->openMenu();
+        // Still inside the frame: a save now writes the new menu's place.
+        t.m->saveMenu();
+    };
     t.m->panel().chooseAnimationStyle(1);
+    const ReadResult saved = readMenuDefinition({}, t.f.directory(), "orvaother.ini");
+    EXPECT_EQ(saved.definition.firstButtonLeft, 200);
+    EXPECT_EQ(saved.definition.firstButtonTop, 100);
     EXPECT_EQ(t.frames.size(), 10u);
     EXPECT_EQ(t.m->currentMenuFile(), "orvaother.ini");
     EXPECT_EQ(t.place(0), (SlotPlace{3000, 1500, true}));
