@@ -51,6 +51,7 @@ StartUpOutcome EditorModel::editorStartUp(const std::optional<std::string>& argu
     m_canvas.layoutCanvas();
     readjustFirstButton();
     flags().modified = false;
+    startHistory();
     return StartUpOutcome::running;
 }
 
@@ -62,17 +63,18 @@ PixelPlace EditorModel::panelPlace() {
     return {0, pixels(topTwips), pixels(PanelModel::kWidthTwips), pixels(PanelModel::kHeightTwips)};
 }
 
-void EditorModel::readCurrentMenu() {
+bool EditorModel::readCurrentMenu() {
     ReadResult result;
     if (isBareFileName(m_currentMenuFile))
         result =
             readMenuDefinition(currentMenuDefinition(places()), m_directory, m_currentMenuFile);
     if (result.status == ReadStatus::notFound) {
         m_layer.message(messages::kIniNotFound, kEditorTitle, MessageIcon::none);
-        return;
+        return false;
     }
     spreadMenuDefinition(result.definition);
     m_panel.changeIniName(m_currentMenuFile);
+    return true;
 }
 
 void EditorModel::checkFirstUse() {
@@ -118,9 +120,10 @@ void EditorModel::openMenu() {
     case OpenDialogAnswer::Closed::windowFrame:
         break;
     }
+    bool read = false;
     if (!m_currentMenuFile.empty()) {
         flags().loadingInProgress = true;
-        readCurrentMenu();
+        read = readCurrentMenu();
     } else {
         m_currentMenuFile = remembered;
     }
@@ -128,6 +131,10 @@ void EditorModel::openMenu() {
     m_layer.yieldOnce();
     m_canvas.layoutCanvas();
     flags().modified = false;
+    // Steps taken on another menu cannot be taken back on this one. When
+    // nothing was read the menu is the one the steps were taken on.
+    if (read)
+        startHistory();
 }
 
 void EditorModel::saveMenu() {
@@ -179,6 +186,53 @@ void EditorModel::showHelp() {
 void EditorModel::panelMinimised(bool minimised) {
     if (m_view && m_canvas.state().windowShown)
         m_view->setCanvasWindowShown(!minimised);
+}
+
+void EditorModel::startHistory() {
+    m_history.start(takeMenuSnapshot(places()));
+}
+
+void EditorModel::recordStep() {
+    if (flags().loadingInProgress)
+        return;
+    m_history.record(takeMenuSnapshot(places()));
+}
+
+void EditorModel::takeStep(const std::function<void()>& action) {
+    recordStep();
+    if (action)
+        action();
+    recordStep();
+}
+
+void EditorModel::undo() {
+    recordStep();
+    restore(m_history.undo());
+}
+
+void EditorModel::redo() {
+    recordStep();
+    restore(m_history.redo());
+}
+
+void EditorModel::restore(const MenuSnapshot* snapshot) {
+    if (!snapshot)
+        return;
+    // The snapshot lives in the history; it is spread before the layout pass
+    // yields, since a handler run during a yield may record a step.
+    flags().loadingInProgress = true;
+    restoreMenuSnapshot(*snapshot, places());
+    flags().loadingInProgress = false;
+    // A text area that shows the default text must show the restored one;
+    // a hover shows it again anyway.
+    if (m_canvas.state().labelVisible) {
+        m_canvas.showText("");
+        m_canvas.showText(m_canvas.state().defaultText);
+    }
+    m_canvas.layoutCanvas();
+    // Going back or forth is a change, even when the layout pass found no
+    // background and stopped early.
+    flags().modified = true;
 }
 
 MenuDefinition EditorModel::gatherMenuDefinition() {

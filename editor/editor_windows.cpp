@@ -3,6 +3,7 @@
 #include "canvas_window.h"
 #include "editor_dialogs.h"
 #include "help_opener.h"
+#include "history_keys.h"
 #include "message_text.h"
 #include "open_dialog.h"
 #include "panel_window.h"
@@ -23,6 +24,7 @@ EditorWindows::EditorWindows(EditorModel& editor)
     // The help key works over the canvas as over the panel.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_canvas.get());
     QObject::connect(help, &QShortcut::activated, m_canvas.get(), [this] { m_editor.showHelp(); });
+    addHistoryShortcuts(m_canvas.get(), editor);
     editor.setView(this);
 }
 
