@@ -143,6 +143,39 @@ class EditorHistoryTest : public QObject {
         QVERIFY(!e.model->history().canRedo());
     }
 
+    // Other keys with Z or Y stay the box's own: no step is taken or undone.
+    void otherKeysStayTheBoxs_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const auto row = [](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::newRow(name) << int(key) << int(modifiers);
+        };
+        row("Shift+Z", Qt::Key_Z, Qt::ShiftModifier);
+        row("Y", Qt::Key_Y, Qt::NoModifier);
+        row("Ctrl+Alt+Z", Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+        row("Ctrl+Meta+Z", Qt::Key_Z, Qt::ControlModifier | Qt::MetaModifier);
+        row("Ctrl+Alt+Y", Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+        row("Ctrl+Shift+Y", Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+        row("Ctrl+X", Qt::Key_X, Qt::ControlModifier);
+    }
+    void otherKeysStayTheBoxs() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Editor e;
+        QVERIFY(Editor::activate(&e.panel()));
+        e.dragCount(4);
+        e.model->undo();
+        auto* caption = e.find<QLineEdit>("Text6");
+        caption->setFocus();
+        caption->deselect();
+        caption->end(false);
+        QTest::keyClick(caption, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(caption->text().startsWith("Test Menu"));
+        QCOMPARE(e.count(), 2);
+        QVERIFY(e.model->history().canRedo());
+        QVERIFY(!e.model->history().canUndo());
+    }
+
     // Typing is one step when it ends: focus leaving the box ends it.
     void typingIsOneStepEndedByLeavingTheBox() {
         Editor e;
