@@ -265,6 +265,50 @@ void CanvasModel::setDefaultText(std::string text) {
     m_state.defaultText = std::move(text);
 }
 
+void CanvasModel::setSlotPlace(int slot, std::optional<double> left, std::optional<double> top) {
+    if (slot < 0 || slot >= kCanvasSlots)
+        return;
+    const auto refused = [](const std::optional<double>& value) {
+        return value && !std::isfinite(*value);
+    };
+    if (refused(left) || refused(top))
+        return;
+    TwipRect& rect = m_state.slots[slot].rect;
+    rect.left = left.value_or(rect.left);
+    rect.top = top.value_or(rect.top);
+    changed(CanvasPart::slot, slot);
+}
+
+void CanvasModel::showSlot(int slot) {
+    if (slot >= 0 && slot < kCanvasSlots)
+        setSlotVisible(slot, true);
+}
+
+void CanvasModel::moveSlot(int slot, double dx, double dy) {
+    if (slot < 0 || slot >= kCanvasSlots)
+        return;
+    TwipRect& rect = m_state.slots[slot].rect;
+    rect.top += dy;
+    rect.left += dx;
+    changed(CanvasPart::slot, slot);
+}
+
+void CanvasModel::setSelectionShown(bool shown) {
+    m_state.handlesVisible = shown;
+    m_state.frameVisible = shown;
+    changed(CanvasPart::textArea);
+}
+
+void CanvasModel::setActiveHandle(int handle) {
+    m_state.activeHandle = handle >= 0 && handle < kCanvasHandles ? handle : -1;
+}
+
+void CanvasModel::placeControl(double left, double top) {
+    m_state.control.left = left;
+    m_state.control.top = top;
+    changed(CanvasPart::control);
+}
+
 bool CanvasModel::backgroundPresent() const {
     const std::string& name = m_settings.bitmapName;
     if (!isBareFileName(name) || characterCount(name) < kShortestBitmapName)

@@ -7,6 +7,7 @@
 #include "window_layer.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace orv {
@@ -109,6 +110,24 @@ class CanvasModel {
     void setTextRect(double left, double top, double right, double bottom);
     void setControlPosition(double left, double top);
     void setDefaultText(std::string text);
+    // Moves a button without laying anything out, for the animation preview.
+    // An empty coordinate stays as it is; a slot outside 0..19 or a value
+    // that is not a finite number is refused and changes nothing.
+    void setSlotPlace(int slot, std::optional<double> left, std::optional<double> top);
+    void showSlot(int slot); // ignored outside 0..19
+
+    // What the author's gestures change (the interaction model calls these).
+    // Moves slot k by the given twips, top first, and tells the view; ignored
+    // outside 0..19.
+    void moveSlot(int slot, double dx, double dy);
+    // Shows or hides the text area's frame, handles and fills together.
+    void setSelectionShown(bool shown);
+    // The handle being dragged, 0..7, or -1 for none; any other value is -1.
+    void setActiveHandle(int handle);
+    // Moves the minimise/exit control's element, leaving controlLeft and
+    // controlTop as they are (the reset puts the element at 0, 0 while the
+    // recorded place is 1, 1 twip).
+    void placeControl(double left, double top);
 
   private:
     void applyTextArea();

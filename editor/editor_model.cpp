@@ -7,6 +7,7 @@
 #include "file_names.h"
 #include "menu_file.h"
 #include "number_text.h"
+#include "twips.h"
 
 #include <filesystem>
 
@@ -15,8 +16,16 @@ namespace orv {
 EditorModel::EditorModel(WindowLayer& layer, std::string programDirectory, int twipsPerPixel)
     : m_layer(layer), m_directory(std::move(programDirectory)),
       m_twipsPerPixel(twipsPerPixel > 0 ? twipsPerPixel : 15), m_panel(layer, m_directory),
-      m_canvas(layer, m_directory, m_panel.flags(), m_panel.settings(), m_buttons) {
+      m_canvas(layer, m_directory, m_panel.flags(), m_panel.settings(), m_buttons),
+      m_preview(layer, m_panel, m_canvas),
+      m_interaction(m_canvas, m_panel.settings(), m_panel.flags(), layer) {
     m_panel.layoutCanvas = [this] { m_canvas.layoutCanvas(); };
+    m_panel.playAnimationPreview = [this] { m_preview.playAnimationPreview(); };
+    m_interaction.setObserver(this);
+}
+
+EditorModel::~EditorModel() {
+    m_interaction.setObserver(nullptr);
 }
 
 MenuPlaces EditorModel::places() {
@@ -66,13 +75,14 @@ PixelPlace EditorModel::panelPlace() {
 bool EditorModel::readCurrentMenu() {
     ReadResult result;
     if (isBareFileName(m_currentMenuFile))
-        result =
-            readMenuDefinition(currentMenuDefinition(places()), m_directory, m_currentMenuFile);
+        result = readMenuDefinition(withRestingFirstButton(currentMenuDefinition(places())),
+                                    m_directory, m_currentMenuFile);
     if (result.status == ReadStatus::notFound) {
         m_layer.message(messages::kIniNotFound, kEditorTitle, MessageIcon::none);
         return false;
     }
     spreadMenuDefinition(result.definition);
+    m_preview.menuReplaced();
     m_panel.changeIniName(m_currentMenuFile);
     return true;
 }
@@ -189,13 +199,24 @@ void EditorModel::panelMinimised(bool minimised) {
 }
 
 void EditorModel::startHistory() {
-    m_history.start(takeMenuSnapshot(places()));
+    m_history.start(snapshot());
+}
+
+MenuSnapshot EditorModel::snapshot() {
+    MenuSnapshot s = takeMenuSnapshot(places());
+    if (const auto place = m_preview.firstButtonRestingPlace()) {
+        s.firstButtonLeft = place->left;
+        s.firstButtonTop = place->top;
+        s.definition.firstButtonLeft = firstButtonPixelsFromTwips(place->left, m_twipsPerPixel);
+        s.definition.firstButtonTop = firstButtonPixelsFromTwips(place->top, m_twipsPerPixel);
+    }
+    return s;
 }
 
 void EditorModel::recordStep() {
     if (flags().loadingInProgress)
         return;
-    m_history.record(takeMenuSnapshot(places()));
+    m_history.record(snapshot());
 }
 
 void EditorModel::takeStep(const std::function<void()>& action) {
@@ -220,6 +241,9 @@ void EditorModel::restore(const MenuSnapshot* snapshot) {
         return;
     // The snapshot lives in the history; it is spread before the layout pass
     // yields, since a handler run during a yield may record a step.
+    // A preview that still plays would go on moving the buttons to the
+    // places of the menu it started on.
+    m_preview.menuReplaced();
     flags().loadingInProgress = true;
     restoreMenuSnapshot(*snapshot, places());
     flags().loadingInProgress = false;
@@ -236,7 +260,15 @@ void EditorModel::restore(const MenuSnapshot* snapshot) {
 }
 
 MenuDefinition EditorModel::gatherMenuDefinition() {
-    return orv::gatherMenuDefinition(places());
+    return withRestingFirstButton(orv::gatherMenuDefinition(places()));
+}
+
+MenuDefinition EditorModel::withRestingFirstButton(MenuDefinition definition) const {
+    if (const auto place = m_preview.firstButtonRestingPlace()) {
+        definition.firstButtonLeft = firstButtonPixelsFromTwips(place->left, m_twipsPerPixel);
+        definition.firstButtonTop = firstButtonPixelsFromTwips(place->top, m_twipsPerPixel);
+    }
+    return definition;
 }
 
 void EditorModel::spreadMenuDefinition(const MenuDefinition& definition) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "animation_preview.h"
+#include "canvas_interaction.h"
 #include "canvas_model.h"
 #include "editor_view.h"
 #include "menu_definition.h"
@@ -20,9 +22,10 @@ enum class StartUpOutcome { running, anotherInstanceRunning, resolutionTooLow };
 // The Menu Editor without its windows: start-up, Open, Save, Exit and help,
 // over the panel, the canvas and the table of button records. Every file it
 // names lies in the program directory and is named without a path.
-class EditorModel {
+class EditorModel : private GestureObserver {
   public:
     EditorModel(WindowLayer& layer, std::string programDirectory, int twipsPerPixel);
+    ~EditorModel() override;
     EditorModel(const EditorModel&) = delete;
     EditorModel& operator=(const EditorModel&) = delete;
 
@@ -32,6 +35,9 @@ class EditorModel {
     const PanelModel& panel() const { return m_panel; }
     CanvasModel& canvas() { return m_canvas; }
     const CanvasModel& canvas() const { return m_canvas; }
+    AnimationPreview& preview() { return m_preview; }
+    // The author's gestures on the canvas and the nudge pad.
+    CanvasInteraction& interaction() { return m_interaction; }
     std::array<MenuButton, kButtonSlots>& buttons() { return m_buttons; }
     EditorFlags& flags() { return m_panel.flags(); }
     const EditorFlags& flags() const { return m_panel.flags(); }
@@ -91,8 +97,18 @@ class EditorModel {
     bool readCurrentMenu();
     void restore(const MenuSnapshot* snapshot);
     void startHistory();
+    // The menu as it stands, with the first button where it rests while a
+    // preview holds it in mid-flight.
+    MenuSnapshot snapshot();
+    // Each gesture on the canvas is one step: whatever was pending before it
+    // is recorded as it begins, the gesture's whole effect as it ends.
+    void gestureBegan(Gesture) override { recordStep(); }
+    void gestureEnded(Gesture) override { recordStep(); }
     void checkFirstUse();
     void readjustFirstButton();
+    // While a preview holds the first button in mid-flight, the menu's place
+    // for it is where it stood before.
+    MenuDefinition withRestingFirstButton(MenuDefinition definition) const;
 
     WindowLayer& m_layer;
     std::string m_directory;
@@ -101,6 +117,8 @@ class EditorModel {
     PanelModel m_panel;
     std::array<MenuButton, kButtonSlots> m_buttons;
     CanvasModel m_canvas;
+    AnimationPreview m_preview;
+    CanvasInteraction m_interaction;
     KeptColourLines m_colour;
     std::string m_currentMenuFile = PanelModel::kDefaultIniName;
     std::string m_helpFile;

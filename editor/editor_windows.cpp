@@ -1,5 +1,6 @@
 #include "editor_windows.h"
 
+#include "canvas_gestures.h"
 #include "canvas_window.h"
 #include "editor_dialogs.h"
 #include "help_opener.h"
@@ -7,7 +8,9 @@
 #include "message_text.h"
 #include "open_dialog.h"
 #include "panel_window.h"
+#include "quit_request.h"
 
+#include <QComboBox>
 #include <QShortcut>
 
 namespace orv {
@@ -21,17 +24,35 @@ EditorWindows::EditorWindows(EditorModel& editor)
         m_canvas->setWindowTitle(windowTitleText(caption));
     };
     m_dialogs = std::make_unique<EditorDialogs>(editor, *m_canvas, *m_panel);
+    m_gestures = std::make_unique<CanvasGestures>(editor.interaction(), *m_canvas, *m_panel,
+                                                  editor.twipsPerPixel());
     // The help key works over the canvas as over the panel.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_canvas.get());
     QObject::connect(help, &QShortcut::activated, m_canvas.get(), [this] { m_editor.showHelp(); });
+    connectPreview();
     addHistoryShortcuts(m_canvas.get(), editor);
     editor.setView(this);
+}
+
+void EditorWindows::connectPreview() {
+    AnimationPreview& preview = m_editor.preview();
+    preview.enableStyleList = [this](bool enabled) { m_panel->combo1()->setEnabled(enabled); };
+    preview.focusPanel = [this] { m_panel->setFocus(); };
+    preview.focusStyleList = [this] { m_panel->combo1()->setFocus(); };
+    preview.waitForFrame = [this] { m_pacer.waitForNextFrame(); };
+    preview.stopRequested = [] { return quitRequested(); };
 }
 
 EditorWindows::~EditorWindows() {
     m_editor.setView(nullptr);
     m_editor.panel().retitleCanvas = nullptr;
     m_editor.panel().changed = nullptr;
+    AnimationPreview& preview = m_editor.preview();
+    preview.enableStyleList = nullptr;
+    preview.focusPanel = nullptr;
+    preview.focusStyleList = nullptr;
+    preview.waitForFrame = nullptr;
+    preview.stopRequested = nullptr;
 }
 
 void EditorWindows::showPanelOnTop(const PixelPlace& place) {

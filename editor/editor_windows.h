@@ -2,11 +2,13 @@
 
 #include "editor_model.h"
 #include "editor_view.h"
+#include "frame_pacer.h"
 
 #include <memory>
 
 namespace orv {
 
+class CanvasGestures;
 class CanvasWindow;
 class EditorDialogs;
 class PanelWindow;
@@ -22,6 +24,7 @@ class EditorWindows : public EditorView {
     EditorWindows& operator=(const EditorWindows&) = delete;
 
     PanelWindow& panel() { return *m_panel; }
+    CanvasGestures& gestures() { return *m_gestures; }
     CanvasWindow& canvas() { return *m_canvas; }
 
     void showPanelOnTop(const PixelPlace& place) override;
@@ -30,10 +33,14 @@ class EditorWindows : public EditorView {
     void setCanvasWindowShown(bool shown) override;
 
   private:
+    void connectPreview();
+
     EditorModel& m_editor;
     std::unique_ptr<CanvasWindow> m_canvas;
     std::unique_ptr<PanelWindow> m_panel;
     std::unique_ptr<EditorDialogs> m_dialogs;
+    FramePacer m_pacer;
+    std::unique_ptr<CanvasGestures> m_gestures;
 };
 
 } // namespace orv

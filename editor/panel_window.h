@@ -30,6 +30,9 @@ class PanelWindow : public QWidget {
     // Shows the model's state in the controls.
     void refresh();
 
+    // The animation style list, which the preview disables while it plays.
+    QComboBox* combo1() const { return m_animation; }
+
     // Called when the panel closes, by "E&xit" or by its window frame; the
     // program ends then. Unset, closing only closes the panel.
     std::function<void()> closed;

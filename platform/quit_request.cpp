@@ -20,6 +20,10 @@ int runUntilQuit() {
     return QCoreApplication::exec();
 }
 
+bool quitRequested() {
+    return g_quitRequested;
+}
+
 void clearQuitRequest() {
     g_quitRequested = false;
 }

@@ -12,6 +12,10 @@ void requestQuit();
 // came first. Returns the loop's exit status, 0 for an early request.
 int runUntilQuit();
 
+// Whether the application has been asked to end; a long handler that yields
+// (an animation) stops when it has.
+bool quitRequested();
+
 // Forgets an earlier request; for tests that run several loops.
 void clearQuitRequest();
 

@@ -16,19 +16,21 @@ namespace orv {
 
 EditorDialogs::EditorDialogs(EditorModel& editor, CanvasWindow& canvas, PanelWindow& panel)
     : m_editor(editor), m_canvas(canvas), m_panel(panel) {
-    for (int k = 0; k < kCanvasSlots; ++k)
-        connect(canvas.lButton(k), &QPushButton::clicked, this, [this, k] { clickButton(k); });
+    // A click on a canvas button reaches the dialog through the canvas
+    // gestures, which tell a click from the end of a drag.
+    editor.interaction().openButtonProperties = [this](int slot) { openButtonProperties(slot); };
+    editor.interaction().openFormatTextArea = [this] { openFormatTextArea(); };
     canvas.label1()->installEventFilter(this);
     panel.pickTextColour = [this] { pickTextColour(); };
 }
 
 EditorDialogs::~EditorDialogs() {
     m_panel.pickTextColour = nullptr;
+    m_editor.interaction().openButtonProperties = nullptr;
+    m_editor.interaction().openFormatTextArea = nullptr;
 }
 
-void EditorDialogs::clickButton(int slot) {
-    // Clicking a button counts as a change even when the dialog is cancelled.
-    m_editor.flags().modified = true;
+void EditorDialogs::openButtonProperties(int slot) {
     // One OK is one step; a Cancel changes nothing and so adds none.
     m_editor.takeStep([&] {
         runButtonProperties(

@@ -9,8 +9,10 @@ class EditorModel;
 class PanelWindow;
 
 // Opens the editor's dialogs from the canvas and the panel: Button
-// Properties on a click on a canvas button, Format Text Area on a double-click
-// of the text area, the Color Picker from "Pick Text Color". Each dialog runs
+// Properties when the canvas gestures ask for it (a plain click on a canvas
+// button), Format Text Area when they ask for it (the release of a right
+// press on the text area) and on a double-click of the text area, the Color
+// Picker from "Pick Text Color". Each dialog runs
 // modally over the panel, and F1 in it opens the editor's help file. The
 // editor model and both windows must outlive this object.
 class EditorDialogs : public QObject {
@@ -20,9 +22,9 @@ class EditorDialogs : public QObject {
     EditorDialogs(const EditorDialogs&) = delete;
     EditorDialogs& operator=(const EditorDialogs&) = delete;
 
-    // A click on button `slot` of the canvas: marks the menu modified, then
-    // opens Button Properties for that slot.
-    void clickButton(int slot);
+    // Button Properties for one slot, modally. The click that asks for it has
+    // marked the menu modified already.
+    void openButtonProperties(int slot);
     void openFormatTextArea();
     void pickTextColour();
 

@@ -191,6 +191,135 @@ TEST(EditorHistory, ASequenceUndoesInReverseOrder) {
     EXPECT_EQ(m.gatherMenuDefinition(), states.back());
 }
 
+TEST(EditorHistory, EachGestureIsOneStep) {
+    struct Case {
+        const char* name;
+        std::function<void(CanvasInteraction&)> gesture;
+        std::size_t steps;
+    };
+    const Case cases[] = {
+        {"strip drag of 30 moves",
+         [](CanvasInteraction& c) {
+             c.onButtonPress(0, kLeftButton, 150, 150);
+             for (int i = 1; i <= 30; ++i)
+                 c.onButtonMove(0, 150 + 15 * i, 150 + 7.5 * i);
+             c.onButtonRelease(0, kLeftButton);
+         },
+         1},
+        {"text area move",
+         [](CanvasInteraction& c) {
+             c.onTextAreaPress(kLeftButton, 150, 150);
+             for (int i = 1; i <= 10; ++i)
+                 c.onTextAreaMove(150 + 30 * i, 150);
+             c.onTextAreaRelease();
+         },
+         1},
+        {"handle resize",
+         [](CanvasInteraction& c) {
+             c.selectTextArea();
+             c.onHandlePress(4);
+             for (int i = 1; i <= 10; ++i)
+                 c.onHandleMove(20 * i, 10 * i);
+             c.onHandleRelease();
+         },
+         1},
+        {"control drag",
+         [](CanvasInteraction& c) {
+             c.onControlPress(kLeftButton, 30, 30);
+             for (int i = 1; i <= 10; ++i)
+                 c.onControlMove(30 + 45 * i, 30);
+             c.onControlRelease();
+         },
+         1},
+        {"nudge hold of 20 ticks",
+         [](CanvasInteraction& c) {
+             c.onNudgePress(5);
+             for (int i = 0; i < 20; ++i)
+                 c.onNudgeTick();
+             c.onNudgeRelease(5);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryFixture f;
+        EditorModel& m = f.m();
+        const MenuSnapshot before = *m.history().current();
+        const MenuDefinition gathered = m.gatherMenuDefinition();
+        c.gesture(m.interaction());
+        EXPECT_EQ(m.history().undoSteps(), c.steps);
+        EXPECT_NE(*m.history().current(), before);
+        m.undo();
+        EXPECT_EQ(*m.history().current(), before);
+        EXPECT_EQ(m.gatherMenuDefinition(), gathered);
+        m.recordStep();
+        EXPECT_TRUE(m.history().canRedo());
+    }
+}
+
+TEST(EditorHistory, EachYesOfTheCentreCellIsOneStep) {
+    HistoryFixture f;
+    EditorModel& m = f.m();
+    m.interaction().onNudgePress(5);
+    for (int i = 0; i < 40; ++i)
+        m.interaction().onNudgeTick();
+    m.interaction().onNudgeRelease(5);
+    m.takeStep([&] { m.canvas().setControlPosition(3000, 2000); });
+    m.takeStep([&] { m.canvas().setTextRect(100, 200, 1500, 900); });
+    ASSERT_EQ(m.history().undoSteps(), 3u);
+    const MenuSnapshot moved = *m.history().current();
+
+    f.layer.answers = {true, false, true};
+    m.interaction().onNudgePress(kNudgeCentre);
+    m.interaction().onNudgeRelease(kNudgeCentre);
+    EXPECT_EQ(m.history().undoSteps(), 5u);
+    m.undo();
+    m.undo();
+    EXPECT_EQ(*m.history().current(), moved);
+}
+
+TEST(EditorHistory, AStepDuringAPreviewKeepsTheFirstButtonsRestingPlace) {
+    HistoryFixture f;
+    EditorModel& m = f.m();
+    const MenuSnapshot before = *m.history().current();
+    int frames = 0;
+    m.preview().waitForFrame = [&] {
+        if (++frames == 3)
+            m.takeStep([&] { m.panel().setButtonGap(12); });
+    };
+    m.takeStep([&] { m.panel().chooseAnimationStyle(1); }); // glide in from the top
+    ASSERT_GT(frames, 3);
+    // The style, then the gap: the button's flight is in neither.
+    ASSERT_EQ(m.history().undoSteps(), 2u);
+    m.undo();
+    m.undo();
+    EXPECT_EQ(*m.history().current(), before);
+    EXPECT_EQ(m.canvas().state().slot(0).rect.left, before.firstButtonLeft);
+    EXPECT_EQ(m.canvas().state().slot(0).rect.top, before.firstButtonTop);
+}
+
+TEST(EditorHistory, AnUndoDuringAPreviewEndsIt) {
+    HistoryFixture f;
+    EditorModel& m = f.m();
+    m.takeStep([&] { m.panel().setButtonGap(12); });
+    const MenuSnapshot before = *m.history().current();
+    int frames = 0;
+    m.preview().waitForFrame = [&] {
+        if (++frames == 3)
+            m.undo();
+    };
+    m.takeStep([&] { m.panel().chooseAnimationStyle(1); });
+    EXPECT_EQ(frames, 3);
+    EXPECT_FALSE(m.preview().playing());
+    // The style chosen was the step taken back; the preview stopped at once
+    // and left the buttons where the restored menu has them.
+    EXPECT_EQ(*m.history().current(), before);
+    EXPECT_EQ(m.history().redoSteps(), 1u);
+    EXPECT_EQ(m.panel().animationStyle(), -1);
+    EXPECT_EQ(m.canvas().state().slot(0).rect.left, before.firstButtonLeft);
+    EXPECT_EQ(m.canvas().state().slot(0).rect.top, before.firstButtonTop);
+}
+
 TEST(EditorHistory, WhatChangesNothingIsNoStep) {
     struct Case {
         const char* name;

@@ -170,7 +170,9 @@ TEST(PanelModel, AnimationStylesSplitIntoMotionAndOrder) {
     struct Case {
         int index, motion, order;
     };
-    const Case cases[] = {{0, 0, 0}, {7, 7, 0}, {8, 1, 1}, {13, 6, 1}, {14, 7, 1}};
+    const Case cases[] = {{0, 0, 0},  {1, 1, 0},  {2, 2, 0},  {3, 3, 0},  {4, 4, 0},
+                          {5, 5, 0},  {6, 6, 0},  {7, 7, 0},  {8, 1, 1},  {9, 2, 1},
+                          {10, 3, 1}, {11, 4, 1}, {12, 5, 1}, {13, 6, 1}, {14, 7, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         PanelFixture f;

@@ -1,0 +1,242 @@
+#include "canvas_gestures.h"
+
+#include "canvas_interaction.h"
+#include "canvas_window.h"
+#include "nudge_cell.h"
+#include "panel_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <utility>
+
+namespace orv {
+namespace {
+
+// The model's number for a mouse button; 0 for one it does not know.
+int modelButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return kLeftButton;
+    case Qt::RightButton:
+        return kRightButton;
+    case Qt::MiddleButton:
+        return kMiddleButton;
+    default:
+        return 0;
+    }
+}
+
+bool isMouseEvent(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+           type == QEvent::MouseButtonRelease;
+}
+
+} // namespace
+
+CanvasGestures::CanvasGestures(CanvasInteraction& interaction, CanvasWindow& canvas,
+                               PanelWindow& panel, int panelTwipsPerPixel)
+    : m_interaction(interaction), m_canvas(canvas) {
+    for (int k = 0; k < kCanvasSlots; ++k) {
+        canvas.lButton(k)->installEventFilter(this);
+        connect(canvas.lButton(k), &QPushButton::clicked, this,
+                [this, k] { m_interaction.onButtonClick(k); });
+    }
+    canvas.label1()->installEventFilter(this);
+    canvas.image1()->installEventFilter(this);
+    for (int i = 0; i < kCanvasHandles; ++i)
+        canvas.handl1(i)->installEventFilter(this);
+    canvas.minButt()->installEventFilter(this);
+
+    QWidget* frame = panel.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+    for (int i = 0; i < kNudgeCells; ++i) {
+        m_cells[i] = new NudgeCell(i, panelTwipsPerPixel, frame ? frame : &panel);
+        m_cells[i]->installEventFilter(this);
+    }
+
+    m_timer = panel.findChild<QTimer*>(QStringLiteral("Timer1"));
+    if (m_timer == nullptr) {
+        m_timer = new QTimer(&panel);
+        m_timer->setObjectName(QStringLiteral("Timer1"));
+    }
+    m_timer->stop();
+    connect(m_timer, &QTimer::timeout, this, [this] { m_interaction.onNudgeTick(); });
+    m_interaction.setRepeatTimer = [this](int interval) {
+        if (interval > 0)
+            m_timer->start(interval);
+        else
+            m_timer->stop();
+    };
+    m_interaction.nudgePadChanged = [this] { showBorder(); };
+    m_interaction.repaintCanvas = [this] { m_canvas.repaint(); };
+}
+
+CanvasGestures::~CanvasGestures() {
+    m_interaction.setRepeatTimer = nullptr;
+    m_interaction.nudgePadChanged = nullptr;
+    m_interaction.repaintCanvas = nullptr;
+    m_timer->stop();
+}
+
+std::pair<double, double> CanvasGestures::twips(QEvent* event) const {
+    const QPointF at = static_cast<QMouseEvent*>(event)->position();
+    const double tpp = m_interaction.twipsPerPixel();
+    return {at.x() * tpp, at.y() * tpp};
+}
+
+bool CanvasGestures::eventFilter(QObject* watched, QEvent* event) {
+    // A double click stands for its second press; Label1's opens Format Text
+    // Area elsewhere, and the release after it belongs to no press.
+    if (event->type() == QEvent::Hide && m_pressedCell >= 0 && watched == m_cells[m_pressedCell]) {
+        // A hidden cell gets no release; its hold ends here so that the
+        // repeat timer cannot run on.
+        const int pressed = std::exchange(m_pressedCell, -1);
+        m_interaction.onNudgeRelease(pressed);
+    }
+    if (!isMouseEvent(event->type()))
+        return QObject::eventFilter(watched, event);
+    for (int k = 0; k < kCanvasSlots; ++k) {
+        if (watched == m_canvas.lButton(k)) {
+            buttonEvent(k, event);
+            return false; // the push button still shows its press and clicks
+        }
+    }
+    for (int i = 0; i < kCanvasHandles; ++i) {
+        if (watched == m_canvas.handl1(i)) {
+            handleEvent(i, event);
+            return false;
+        }
+    }
+    for (int i = 0; i < kNudgeCells; ++i) {
+        if (watched == m_cells[i]) {
+            nudgeEvent(i, event);
+            return true;
+        }
+    }
+    if (watched == m_canvas.label1())
+        textAreaEvent(event);
+    else if (watched == m_canvas.image1())
+        backgroundEvent(event);
+    else if (watched == m_canvas.minButt())
+        controlEvent(event);
+    return QObject::eventFilter(watched, event);
+}
+
+void CanvasGestures::buttonEvent(int slot, QEvent* event) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto [x, y] = twips(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (const int button = modelButton(mouse->button()))
+            m_interaction.onButtonPress(slot, button, x, y);
+        break;
+    case QEvent::MouseMove:
+        m_interaction.onButtonMove(slot, x, y);
+        break;
+    default:
+        if (mouse->button() == Qt::LeftButton) {
+            // The push button judged the last move against its place before
+            // the strip caught up with the pointer, and may think the pointer
+            // left it. A release over the button is a click all the same.
+            QPushButton* pushButton = m_canvas.lButton(slot);
+            pushButton->setDown(pushButton->rect().contains(mouse->position().toPoint()));
+        }
+        if (const int button = modelButton(mouse->button()))
+            m_interaction.onButtonRelease(slot, button);
+        break;
+    }
+}
+
+void CanvasGestures::textAreaEvent(QEvent* event) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto [x, y] = twips(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (const int button = modelButton(mouse->button())) {
+            m_labelPressed = button == kLeftButton;
+            m_interaction.onTextAreaPress(button, x, y);
+        }
+        break;
+    case QEvent::MouseMove:
+        m_interaction.onTextAreaMove(x, y);
+        break;
+    default: {
+        // The label has moved under the pointer during a move, so the
+        // release is over it and counts as a click, as it would on a button.
+        const bool click = m_labelPressed && mouse->button() == Qt::LeftButton &&
+                           m_canvas.label1()->rect().contains(mouse->position().toPoint());
+        m_labelPressed = false;
+        m_interaction.onTextAreaRelease();
+        if (click)
+            m_interaction.selectTextArea();
+        break;
+    }
+    }
+}
+
+void CanvasGestures::backgroundEvent(QEvent* event) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_imagePressed = mouse->button() == Qt::LeftButton;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const bool click = m_imagePressed && mouse->button() == Qt::LeftButton &&
+                           m_canvas.image1()->rect().contains(mouse->position().toPoint());
+        m_imagePressed = false;
+        if (click)
+            m_interaction.onBackgroundClick();
+    }
+}
+
+void CanvasGestures::handleEvent(int handle, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_interaction.onHandlePress(handle);
+        break;
+    case QEvent::MouseMove: {
+        const auto [x, y] = twips(event);
+        m_interaction.onHandleMove(x, y);
+        break;
+    }
+    default:
+        m_interaction.onHandleRelease();
+        break;
+    }
+}
+
+void CanvasGestures::controlEvent(QEvent* event) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto [x, y] = twips(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (const int button = modelButton(mouse->button()))
+            m_interaction.onControlPress(button, x, y);
+        break;
+    case QEvent::MouseMove:
+        m_interaction.onControlMove(x, y);
+        break;
+    default:
+        m_interaction.onControlRelease();
+        break;
+    }
+}
+
+void CanvasGestures::nudgeEvent(int cell, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_pressedCell = cell;
+        m_interaction.onNudgePress(cell);
+    } else if (event->type() == QEvent::MouseButtonRelease && m_pressedCell >= 0) {
+        // The cell that was pressed gets the release, wherever the pointer is.
+        const int pressed = std::exchange(m_pressedCell, -1);
+        m_interaction.onNudgeRelease(pressed);
+    }
+}
+
+void CanvasGestures::showBorder() {
+    const int bordered = m_interaction.state().borderedCell;
+    for (NudgeCell* cell : m_cells)
+        cell->setBordered(cell->cell() == bordered);
+}
+
+} // namespace orv
