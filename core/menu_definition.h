@@ -14,6 +14,8 @@ struct MenuButton {
     int exitOnClick = 0;
     std::string argument;
     std::string description; // may hold CR LF line breaks
+
+    bool operator==(const MenuButton&) const = default;
 };
 
 // One menu: the menu-level settings and the 20 button slots, of which the
@@ -49,6 +51,8 @@ struct MenuDefinition {
     int animateCaption = 0;
     int buttonCount = 1;
     std::array<MenuButton, kButtonSlots> buttons;
+
+    bool operator==(const MenuDefinition&) const = default;
 };
 
 // Every CR becomes the marker "¶" and every LF is dropped.

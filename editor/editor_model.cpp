@@ -21,6 +21,11 @@ EditorModel::EditorModel(WindowLayer& layer, std::string programDirectory, int t
       m_interaction(m_canvas, m_panel.settings(), m_panel.flags(), layer) {
     m_panel.layoutCanvas = [this] { m_canvas.layoutCanvas(); };
     m_panel.playAnimationPreview = [this] { m_preview.playAnimationPreview(); };
+    m_interaction.setObserver(this);
+}
+
+EditorModel::~EditorModel() {
+    m_interaction.setObserver(nullptr);
 }
 
 MenuPlaces EditorModel::places() {
@@ -55,6 +60,7 @@ StartUpOutcome EditorModel::editorStartUp(const std::optional<std::string>& argu
     m_canvas.layoutCanvas();
     readjustFirstButton();
     flags().modified = false;
+    startHistory();
     return StartUpOutcome::running;
 }
 
@@ -66,18 +72,19 @@ PixelPlace EditorModel::panelPlace() {
     return {0, pixels(topTwips), pixels(PanelModel::kWidthTwips), pixels(PanelModel::kHeightTwips)};
 }
 
-void EditorModel::readCurrentMenu() {
+bool EditorModel::readCurrentMenu() {
     ReadResult result;
     if (isBareFileName(m_currentMenuFile))
         result = readMenuDefinition(withRestingFirstButton(currentMenuDefinition(places())),
                                     m_directory, m_currentMenuFile);
     if (result.status == ReadStatus::notFound) {
         m_layer.message(messages::kIniNotFound, kEditorTitle, MessageIcon::none);
-        return;
+        return false;
     }
     spreadMenuDefinition(result.definition);
     m_preview.menuReplaced();
     m_panel.changeIniName(m_currentMenuFile);
+    return true;
 }
 
 void EditorModel::checkFirstUse() {
@@ -123,9 +130,10 @@ void EditorModel::openMenu() {
     case OpenDialogAnswer::Closed::windowFrame:
         break;
     }
+    bool read = false;
     if (!m_currentMenuFile.empty()) {
         flags().loadingInProgress = true;
-        readCurrentMenu();
+        read = readCurrentMenu();
     } else {
         m_currentMenuFile = remembered;
     }
@@ -133,6 +141,10 @@ void EditorModel::openMenu() {
     m_layer.yieldOnce();
     m_canvas.layoutCanvas();
     flags().modified = false;
+    // Steps taken on another menu cannot be taken back on this one. When
+    // nothing was read the menu is the one the steps were taken on.
+    if (read)
+        startHistory();
 }
 
 void EditorModel::saveMenu() {
@@ -184,6 +196,67 @@ void EditorModel::showHelp() {
 void EditorModel::panelMinimised(bool minimised) {
     if (m_view && m_canvas.state().windowShown)
         m_view->setCanvasWindowShown(!minimised);
+}
+
+void EditorModel::startHistory() {
+    m_history.start(snapshot());
+}
+
+MenuSnapshot EditorModel::snapshot() {
+    MenuSnapshot s = takeMenuSnapshot(places());
+    if (const auto place = m_preview.firstButtonRestingPlace()) {
+        s.firstButtonLeft = place->left;
+        s.firstButtonTop = place->top;
+        s.definition.firstButtonLeft = firstButtonPixelsFromTwips(place->left, m_twipsPerPixel);
+        s.definition.firstButtonTop = firstButtonPixelsFromTwips(place->top, m_twipsPerPixel);
+    }
+    return s;
+}
+
+void EditorModel::recordStep() {
+    if (flags().loadingInProgress)
+        return;
+    m_history.record(snapshot());
+}
+
+void EditorModel::takeStep(const std::function<void()>& action) {
+    recordStep();
+    if (action)
+        action();
+    recordStep();
+}
+
+void EditorModel::undo() {
+    recordStep();
+    restore(m_history.undo());
+}
+
+void EditorModel::redo() {
+    recordStep();
+    restore(m_history.redo());
+}
+
+void EditorModel::restore(const MenuSnapshot* snapshot) {
+    if (!snapshot)
+        return;
+    // The snapshot lives in the history; it is spread before the layout pass
+    // yields, since a handler run during a yield may record a step.
+    // A preview that still plays would go on moving the buttons to the
+    // places of the menu it started on.
+    m_preview.menuReplaced();
+    flags().loadingInProgress = true;
+    restoreMenuSnapshot(*snapshot, places());
+    flags().loadingInProgress = false;
+    // A text area that shows the default text must show the restored one;
+    // a hover shows it again anyway.
+    if (m_canvas.state().labelVisible) {
+        m_canvas.showText("");
+        m_canvas.showText(m_canvas.state().defaultText);
+    }
+    m_canvas.layoutCanvas();
+    // Going back or forth is a change, even when the layout pass found no
+    // background and stopped early.
+    flags().modified = true;
 }
 
 MenuDefinition EditorModel::gatherMenuDefinition() {

@@ -5,6 +5,7 @@
 #include "canvas_model.h"
 #include "editor_view.h"
 #include "menu_definition.h"
+#include "menu_history.h"
 #include "menu_spread.h"
 #include "panel_model.h"
 #include "window_layer.h"
@@ -21,9 +22,10 @@ enum class StartUpOutcome { running, anotherInstanceRunning, resolutionTooLow };
 // The Menu Editor without its windows: start-up, Open, Save, Exit and help,
 // over the panel, the canvas and the table of button records. Every file it
 // names lies in the program directory and is named without a path.
-class EditorModel {
+class EditorModel : private GestureObserver {
   public:
     EditorModel(WindowLayer& layer, std::string programDirectory, int twipsPerPixel);
+    ~EditorModel() override;
     EditorModel(const EditorModel&) = delete;
     EditorModel& operator=(const EditorModel&) = delete;
 
@@ -62,6 +64,21 @@ class EditorModel {
     // The panel minimised or shown again: the canvas follows it.
     void panelMinimised(bool minimised);
 
+    // Steps back and forth. A step is one author action: recordStep() after
+    // it adds the menu as it then stands to the history, unless nothing
+    // changed. takeStep() runs an action as one step; whatever changed before
+    // it and was not yet recorded (text typed into a box) becomes a step of
+    // its own first. Nothing is recorded while a menu is loading.
+    void recordStep();
+    void takeStep(const std::function<void()>& action);
+    // Ctrl+Z and Ctrl+Y: pending typing is recorded first, so the first undo
+    // takes it back. Each puts the menu back as it was, runs the layout pass
+    // and marks the menu modified; with nothing to undo or redo, nothing
+    // happens.
+    void undo();
+    void redo();
+    const MenuHistory& history() const { return m_history; }
+
     MenuDefinition gatherMenuDefinition();
     void spreadMenuDefinition(const MenuDefinition& definition);
 
@@ -76,8 +93,17 @@ class EditorModel {
   private:
     MenuPlaces places();
     // Reads currentMenuFile and spreads it; "INI File not found." when the
-    // name is missing or not a bare file name.
-    void readCurrentMenu();
+    // name is missing or not a bare file name. True when a menu was read.
+    bool readCurrentMenu();
+    void restore(const MenuSnapshot* snapshot);
+    void startHistory();
+    // The menu as it stands, with the first button where it rests while a
+    // preview holds it in mid-flight.
+    MenuSnapshot snapshot();
+    // Each gesture on the canvas is one step: whatever was pending before it
+    // is recorded as it begins, the gesture's whole effect as it ends.
+    void gestureBegan(Gesture) override { recordStep(); }
+    void gestureEnded(Gesture) override { recordStep(); }
     void checkFirstUse();
     void readjustFirstButton();
     // While a preview holds the first button in mid-flight, the menu's place
@@ -96,6 +122,7 @@ class EditorModel {
     KeptColourLines m_colour;
     std::string m_currentMenuFile = PanelModel::kDefaultIniName;
     std::string m_helpFile;
+    MenuHistory m_history;
 };
 
 } // namespace orv

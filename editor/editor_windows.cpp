@@ -4,6 +4,7 @@
 #include "canvas_window.h"
 #include "editor_dialogs.h"
 #include "help_opener.h"
+#include "history_keys.h"
 #include "menu_tools.h"
 #include "message_text.h"
 #include "open_dialog.h"
@@ -31,6 +32,7 @@ EditorWindows::EditorWindows(EditorModel& editor)
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_canvas.get());
     QObject::connect(help, &QShortcut::activated, m_canvas.get(), [this] { m_editor.showHelp(); });
     connectPreview();
+    addHistoryShortcuts(m_canvas.get(), editor);
     editor.setView(this);
 }
 

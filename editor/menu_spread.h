@@ -15,6 +15,8 @@ namespace orv {
 struct KeptColourLines {
     std::array<std::string, 3> lines{"0", "0", "0"};
     std::array<int, 3> values{0, 0, 0};
+
+    bool operator==(const KeptColourLines&) const = default;
 };
 
 // The three places where the editor holds a menu: the panel, the canvas and

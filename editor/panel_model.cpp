@@ -46,6 +46,11 @@ void PanelModel::chooseOrientation(int index) {
     layout();
 }
 
+void PanelModel::showOrientationOption(int option) {
+    m_orientationOption = option < 0 ? -1 : (option == 0 ? 0 : 1);
+    notify();
+}
+
 void PanelModel::chooseAnimationStyle(int index) {
     selectAnimationStyle(index);
     if (playAnimationPreview)

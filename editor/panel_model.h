@@ -46,6 +46,10 @@ class PanelModel {
     void chooseWindowPosition(int index);
     // Option2(i): 0 vertical, 1 horizontal.
     void chooseOrientation(int index);
+    // Option2 as a restored step left it: 0 or 1 selects that option, -1
+    // clears both (as before any menu was read). The orientation itself is
+    // not touched and no layout pass runs.
+    void showOrientationOption(int option);
     // Combo1 click: stores the motion and order, plays the preview and marks
     // the menu modified.
     void chooseAnimationStyle(int index);

@@ -2,6 +2,7 @@
 
 #include "animation_styles.h"
 #include "fonts.h"
+#include "history_keys.h"
 #include "information_text.h"
 #include "message_text.h"
 #include "pixel_geometry.h"
@@ -121,7 +122,6 @@ void PanelWindow::createControls() {
     m_moreInfo->setCursor(Qt::PointingHandCursor);
     m_moreInfo->installEventFilter(this);
     m_bitmapName = addTextBox("Text1", 120, 3000, 2895);
-    m_bitmapName->installEventFilter(this);
 
     addLabel("Label14", "Menu Caption (Shown in TaskBar)", 120, 3375, 2895);
     m_menuCaption = addTextBox("Text6", 120, 3615, 2895);
@@ -143,7 +143,6 @@ void PanelWindow::createControls() {
     m_open->setObjectName("Command7");
     place(m_open, 2160, 6540, 855, 495);
     m_iniName = addTextBox("Text5", 120, 6720, 1935);
-    m_iniName->installEventFilter(this);
 
     auto* nudgeFrame = new QGroupBox("Buttons", this);
     nudgeFrame->setObjectName("Frame1");
@@ -229,19 +228,19 @@ void PanelWindow::createInformationFrame() {
 
 void PanelWindow::connectControls() {
     connect(m_scrollBars[0], &QScrollBar::valueChanged, this,
-            [this](int value) { m_panel.setButtonCount(value); });
+            [this](int value) { m_editor.takeStep([&] { m_panel.setButtonCount(value); }); });
     connect(m_scrollBars[1], &QScrollBar::valueChanged, this,
-            [this](int value) { m_panel.setButtonGap(value); });
+            [this](int value) { m_editor.takeStep([&] { m_panel.setButtonGap(value); }); });
     connect(m_scrollBars[2], &QScrollBar::valueChanged, this,
-            [this](int value) { m_panel.setButtonWidth(value); });
+            [this](int value) { m_editor.takeStep([&] { m_panel.setButtonWidth(value); }); });
     connect(m_scrollBars[3], &QScrollBar::valueChanged, this,
-            [this](int value) { m_panel.setButtonHeight(value); });
+            [this](int value) { m_editor.takeStep([&] { m_panel.setButtonHeight(value); }); });
     connect(m_position, &QButtonGroup::idClicked, this,
-            [this](int index) { m_panel.chooseWindowPosition(index); });
+            [this](int index) { m_editor.takeStep([&] { m_panel.chooseWindowPosition(index); }); });
     connect(m_orientation, &QButtonGroup::idClicked, this,
-            [this](int index) { m_panel.chooseOrientation(index); });
+            [this](int index) { m_editor.takeStep([&] { m_panel.chooseOrientation(index); }); });
     connect(m_animation, &QComboBox::activated, this,
-            [this](int index) { m_panel.chooseAnimationStyle(index); });
+            [this](int index) { m_editor.takeStep([&] { m_panel.chooseAnimationStyle(index); }); });
     connect(m_menuCaption, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_panel.changeMenuCaption(fromQString(text));
         activateAgain();
@@ -252,14 +251,23 @@ void PanelWindow::connectControls() {
     });
     connect(m_iniName, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_panel.changeIniName(fromQString(text)); });
-    connect(m_default, &QCheckBox::clicked, this,
-            [this](bool checked) { m_panel.setDefaultChecked(checked); });
-    connect(m_animateCaption, &QCheckBox::clicked, this,
-            [this](bool checked) { m_panel.setAnimateCaption(checked); });
+    connect(m_default, &QCheckBox::clicked, this, [this](bool checked) {
+        m_editor.takeStep([&] { m_panel.setDefaultChecked(checked); });
+    });
+    connect(m_animateCaption, &QCheckBox::clicked, this, [this](bool checked) {
+        m_editor.takeStep([&] { m_panel.setAnimateCaption(checked); });
+    });
     connect(m_pickColour, &QPushButton::clicked, this, [this] {
         if (pickTextColour)
             pickTextColour();
     });
+    // Typing into a box is one step when the edit ends: the box loses the
+    // focus or Enter is pressed, or another step or an undo begins.
+    for (QLineEdit* box : {m_bitmapName, m_menuCaption, m_iniName}) {
+        connect(box, &QLineEdit::editingFinished, this, [this] { m_editor.recordStep(); });
+        box->installEventFilter(this);
+    }
+    addHistoryShortcuts(this, m_editor);
     connect(m_open, &QPushButton::clicked, this, [this] { m_editor.openMenu(); });
     connect(m_save, &QPushButton::clicked, this, [this] { m_editor.saveMenu(); });
     connect(m_exit, &QPushButton::clicked, this, [this] {
@@ -330,6 +338,12 @@ bool PanelWindow::typeIntoNameBox(QLineEdit* box, NameBox which, const QString& 
 }
 
 bool PanelWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The boxes' own undo would take back a few letters behind the menu's
+    // back; Ctrl+Z and Ctrl+Y in them go through the menu's steps instead.
+    if (watched == m_bitmapName || watched == m_menuCaption || watched == m_iniName) {
+        if (takeHistoryKey(event, m_editor))
+            return true;
+    }
     if (event->type() == QEvent::KeyPress && (watched == m_bitmapName || watched == m_iniName)) {
         auto* box = static_cast<QLineEdit*>(watched);
         const NameBox which = watched == m_bitmapName ? NameBox::bitmap : NameBox::iniName;

@@ -31,22 +31,29 @@ EditorDialogs::~EditorDialogs() {
 }
 
 void EditorDialogs::openButtonProperties(int slot) {
-    runButtonProperties(
-        m_editor.layer(), m_editor.canvas(), m_editor.buttons(), m_editor.programDirectory(), slot,
-        m_editor.twipsPerPixel(), [this] { m_editor.showHelp(); }, &m_panel);
+    // One OK is one step; a Cancel changes nothing and so adds none.
+    m_editor.takeStep([&] {
+        runButtonProperties(
+            m_editor.layer(), m_editor.canvas(), m_editor.buttons(), m_editor.programDirectory(),
+            slot, m_editor.twipsPerPixel(), [this] { m_editor.showHelp(); }, &m_panel);
+    });
 }
 
 void EditorDialogs::openFormatTextArea() {
-    runFormatTextArea(
-        m_editor.layer(), m_editor.canvas(), m_editor.flags(), m_editor.twipsPerPixel(),
-        [this] { m_editor.showHelp(); }, &m_panel);
+    m_editor.takeStep([&] {
+        runFormatTextArea(
+            m_editor.layer(), m_editor.canvas(), m_editor.flags(), m_editor.twipsPerPixel(),
+            [this] { m_editor.showHelp(); }, &m_panel);
+    });
 }
 
 void EditorDialogs::pickTextColour() {
     // The picture the canvas shows, which is the placeholder when no
     // background could be loaded.
-    runColourPicker(m_editor.canvas(), m_editor.flags(), m_canvas.image1()->pixmap().toImage(),
-                    m_editor.twipsPerPixel(), &m_panel);
+    m_editor.takeStep([&] {
+        runColourPicker(m_editor.canvas(), m_editor.flags(), m_canvas.image1()->pixmap().toImage(),
+                        m_editor.twipsPerPixel(), &m_panel);
+    });
 }
 
 bool EditorDialogs::eventFilter(QObject* watched, QEvent* event) {
