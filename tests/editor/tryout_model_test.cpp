@@ -348,3 +348,25 @@ TEST(TryoutModel, ARunWritesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TryoutScene, ColourLinesDrawAsThePlayerDrawsThem) {
+    const std::pair<const char*, int> cases[] = {
+        {"0", 0}, {"255", 255}, {"128", 128}, {"300", 255},   {"-5", 0}, {"abc", 0},
+        {"", 0},  {"12.5", 12}, {"13.5", 14}, {"254.6", 255}, {" 7 ", 7}};
+    for (const auto& [line, drawn] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(orv::drawnColourComponent(line), drawn);
+    }
+    orv::MenuDefinition d = orv::testing::firstMenu();
+    d.textRed = "10";
+    d.textGreen = "400";
+    d.textBlue = "x";
+    const orv::TryoutScene s = orv::layOutScene(d, 200, 150, 1024 * 15.0, 768 * 15.0, 15);
+    EXPECT_EQ(s.textRed, 10);
+    EXPECT_EQ(s.textGreen, 255);
+    EXPECT_EQ(s.textBlue, 0);
+}
+
+} // namespace
