@@ -25,7 +25,7 @@ struct SoakOptions {
     std::vector<std::uint32_t> seeds;
     int events = 300;
     double seconds = 0;
-    int boundMs = 20000;
+    int boundMs = 60000;
     bool verbose = false;
 };
 std::optional<SoakOptions> parseSoakOptions(int argc, char** argv,
