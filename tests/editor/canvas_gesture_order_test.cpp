@@ -142,6 +142,8 @@ TEST(GestureBounds, APressDuringTheReleasesLayoutPassNeverNestsGestures) {
     };
     f.interaction.onButtonRelease(0, kLeftButton);
     f.layer.onYield = nullptr;
+    // The strip's release, back from its pass, leaves the handle's gesture open.
+    EXPECT_EQ(f.observer.calls, (Calls{"+strip", "-strip", "+handle"}));
     f.interaction.onHandleRelease();
     EXPECT_EQ(f.observer.calls, (Calls{"+strip", "-strip", "+handle", "-handle"}));
     EXPECT_EQ(f.s().activeHandle, -1);
