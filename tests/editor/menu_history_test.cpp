@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orv::testing {
@@ -130,6 +131,36 @@ TEST(MenuHistory, LongTextsAreKeptWithinTheMemoryBound) {
             h.record(withGap(gap, big));
         EXPECT_EQ(walk(h), c.kept);
         EXPECT_EQ(h.bytes(), c.kept.gaps.size() * each);
+    }
+}
+
+TEST(MenuHistory, EveryTextOfASnapshotCountsTowardsTheMemoryBound) {
+    // Each text a snapshot holds, lengthened by seven bytes, makes the
+    // snapshot count exactly seven bytes more.
+    using Grow = void (*)(MenuSnapshot&);
+    const std::pair<const char*, Grow> cases[] = {
+        {"format version", [](MenuSnapshot& s) { s.definition.formatVersion += "1234567"; }},
+        {"caption", [](MenuSnapshot& s) { s.definition.caption += "1234567"; }},
+        {"background", [](MenuSnapshot& s) { s.definition.backgroundFile += "1234567"; }},
+        {"default text", [](MenuSnapshot& s) { s.definition.defaultText += "1234567"; }},
+        {"red", [](MenuSnapshot& s) { s.definition.textRed += "1234567"; }},
+        {"green", [](MenuSnapshot& s) { s.definition.textGreen += "1234567"; }},
+        {"blue", [](MenuSnapshot& s) { s.definition.textBlue += "1234567"; }},
+        {"INI name", [](MenuSnapshot& s) { s.iniName += "1234567"; }},
+        {"kept colour line", [](MenuSnapshot& s) { s.keptColour.lines[2] += "1234567"; }},
+        {"button caption", [](MenuSnapshot& s) { s.definition.buttons[0].caption += "1234567"; }},
+        {"button command", [](MenuSnapshot& s) { s.definition.buttons[7].command += "1234567"; }},
+        {"button argument",
+         [](MenuSnapshot& s) { s.definition.buttons[19].argument += "1234567"; }},
+        {"button description",
+         [](MenuSnapshot& s) { s.definition.buttons[3].description += "1234567"; }},
+    };
+    const MenuSnapshot plain = withGap(0);
+    for (const auto& [field, grow] : cases) {
+        SCOPED_TRACE(field);
+        MenuSnapshot grown = plain;
+        grow(grown);
+        EXPECT_EQ(snapshotBytes(grown), snapshotBytes(plain) + 7);
     }
 }
 
