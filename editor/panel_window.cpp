@@ -47,6 +47,16 @@ std::size_t utf8Length(const QString& text) {
 
 } // namespace
 
+PanelWindow::~PanelWindow() {
+    // Closing the window moves the focus out of a text box, which ends its
+    // edit while the panel is already half destroyed: nothing from the boxes
+    // may reach it then.
+    for (QLineEdit* box : {m_bitmapName, m_menuCaption, m_iniName}) {
+        box->removeEventFilter(this);
+        disconnect(box, nullptr, this, nullptr);
+    }
+}
+
 PanelWindow::PanelWindow(EditorModel& editor, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

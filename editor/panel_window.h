@@ -26,6 +26,7 @@ namespace orv {
 class PanelWindow : public QWidget {
   public:
     explicit PanelWindow(EditorModel& editor, QWidget* parent = nullptr);
+    ~PanelWindow() override;
 
     // Shows the model's state in the controls.
     void refresh();

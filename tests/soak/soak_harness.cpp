@@ -396,7 +396,7 @@ const char* GestureMaker::gestureOn(QWidget* target) {
 
 void GestureMaker::startModalDriver() {
     m_driving = true;
-    QTimer::singleShot(5, [this] { driveModal(); });
+    QTimer::singleShot(5, &m_tickContext, [this] { driveModal(); });
 }
 
 void GestureMaker::stopModalDriver() {
@@ -408,7 +408,7 @@ void GestureMaker::driveModal() {
         return;
     // The next tick first: the gesture below may open a box whose own loop
     // must be driven too.
-    QTimer::singleShot(5, [this] { driveModal(); });
+    QTimer::singleShot(5, &m_tickContext, [this] { driveModal(); });
     QWidget* box = QApplication::activePopupWidget();
     if (box == nullptr)
         box = QApplication::activeModalWidget();

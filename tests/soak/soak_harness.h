@@ -128,6 +128,9 @@ class GestureMaker {
     int m_modalGestures = 0;
     QWidget* m_lastModal = nullptr;
     int m_gesturesInModal = 0;
+    // The driver's ticks die with the maker: a seed that ends while a tick
+    // is pending must not reach the next seed's maker.
+    QObject m_tickContext;
 };
 
 // Timers of `windows` still running `graceMs` after a gesture, while no
