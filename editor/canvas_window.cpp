@@ -71,9 +71,11 @@ void CanvasWindow::createElements() {
     // Children stack in the order they are created, the first at the bottom.
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("Image1"));
-    m_image->setPixmap(QPixmap::fromImage(placeholderPicture()));
+    // The placeholder is drawn when Image1 is first painted without a
+    // background: the editor almost always loads one before that, and drawing
+    // it (fonts and all) would only slow the start.
     m_image->move(0, 0);
-    m_image->resize(m_image->pixmap().size());
+    m_image->resize(kPlaceholderWidth, kPlaceholderHeight);
     trackPointer(m_image);
 
     auto makeHandle = [this](int i) {
@@ -146,6 +148,7 @@ std::optional<PictureSize> CanvasWindow::loadBackground(const std::string& path)
     // copying them: a large background is then held once, not twice.
     m_image->setPixmap(QPixmap::fromImage(std::move(*picture)));
     m_image->resize(size);
+    m_pictureSet = true;
     return PictureSize{size.width(), size.height()};
 }
 
@@ -171,6 +174,10 @@ void CanvasWindow::canvasChanged(CanvasPart part, int slot) {
 }
 
 bool CanvasWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_image && event->type() == QEvent::Paint && !m_pictureSet) {
+        m_pictureSet = true;
+        m_image->setPixmap(QPixmap::fromImage(placeholderPicture()));
+    }
     if (event->type() != QEvent::MouseMove)
         return QWidget::eventFilter(watched, event);
     using Kind = CanvasModel::PointerTarget::Kind;

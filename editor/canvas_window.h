@@ -55,6 +55,7 @@ class CanvasWindow : public QWidget, public CanvasView {
     CanvasModel& m_model;
     QStyle* m_buttonStyle = nullptr;
     QLabel* m_image = nullptr;
+    bool m_pictureSet = false; // a background or the placeholder is in Image1
     QLabel* m_label = nullptr;
     InvertedShape* m_frame = nullptr;
     std::array<InvertedShape*, kCanvasHandles> m_fills{};

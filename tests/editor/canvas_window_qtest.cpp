@@ -96,7 +96,12 @@ class CanvasWindowTest : public QObject {
         QVERIFY(c.window->isVisible());
         QCOMPARE(c.window->size(), size);
         QCOMPARE(c.window->image1()->geometry(), QRect(QPoint(0, 0), size));
+        // What Image1 shows as it is painted: the placeholder is drawn then.
+        const QImage shown = c.window->image1()->grab().toImage();
+        QCOMPARE(shown.size(), size);
         QCOMPARE(c.window->image1()->pixmap().size(), size);
+        if (!readable)
+            QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), orv::placeholderPicture());
         QCOMPARE(c.window->windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
         QVERIFY(!c.flags.backgroundReloadPending);
     }
