@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -95,6 +96,65 @@ class PicturesTest : public QObject {
         orv::QtWindowLayer layer;
         QVERIFY(!layer.pictureSize(path.toStdString()).has_value());
         QVERIFY(!orv::loadPicture(path).has_value());
+    }
+
+    // Large pictures are decoded into memory of our own; what comes out must
+    // be what the reader alone gives, pixel for pixel, and what it refuses
+    // must still be refused.
+    void largePicturesReadAsTheReaderAloneReadsThem_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("format"); // QImage::Format drawn
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("limit"); // the reader's allocation limit in MiB
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("24-bit bitmap of 9 MB")
+            << 1600 << 1400 << int(QImage::Format_RGB32) << "BMP" << 128 << true;
+        QTest::newRow("32-bit bitmap with alpha")
+            << 1600 << 1400 << int(QImage::Format_ARGB32) << "BMP" << 128 << true;
+        QTest::newRow("8-bit bitmap")
+            << 3000 << 3000 << int(QImage::Format_Indexed8) << "BMP" << 128 << true;
+        QTest::newRow("PNG") << 1600 << 1400 << int(QImage::Format_RGB32) << "PNG" << 128 << true;
+        QTest::newRow("bitmap just under 8 MiB")
+            << 1024 << 2047 << int(QImage::Format_RGB32) << "BMP" << 128 << true;
+        QTest::newRow("bitmap of exactly the limit")
+            << 1024 << 2048 << int(QImage::Format_RGB32) << "BMP" << 8 << true;
+        QTest::newRow("bitmap over the limit")
+            << 1600 << 1400 << int(QImage::Format_RGB32) << "BMP" << 8 << false;
+    }
+    void largePicturesReadAsTheReaderAloneReadsThem() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, format);
+        QFETCH(QString, type);
+        QFETCH(int, limit);
+        QFETCH(bool, loads);
+        QImage drawn(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(drawn.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                line[x] = qRgba(x % 256, y % 256, (x * y) % 256, (x + y) % 256);
+        }
+        if (format == QImage::Format_Indexed8)
+            drawn = drawn.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+        else
+            drawn = drawn.convertToFormat(QImage::Format(format));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("logo.bmp");
+        QVERIFY(drawn.save(path, type.toLatin1().constData()));
+
+        const int oldLimit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(limit);
+        const auto picture = orv::loadPicture(path);
+        const QImage alone = QImageReader(path).read();
+        QImageReader::setAllocationLimit(oldLimit);
+
+        QCOMPARE(picture.has_value(), loads);
+        QCOMPARE(alone.isNull(), !loads);
+        if (loads) {
+            QCOMPARE(picture->format(), alone.format());
+            QVERIFY(*picture == alone);
+        }
     }
 
     void pixelColoursOfALoadedBitmap_data() {
