@@ -5,10 +5,11 @@
 // writes once its window was first painted (ORV_EXIT_AFTER_FIRST_PAINT), and
 // its peak resident memory is the kernel's figure for the ended process.
 //
-//   start_up_against_floor ROUNDS FLOOR NAME=EDITOR_IN_ITS_SET@PIXELS [NAME=...]
+//   start_up_against_floor ROUNDS FLOOR NAME=PROGRAM@PIXELS[|ARGUMENT] [NAME=...]
 //
-// PIXELS is the size of the menu's background; the memory goal is the
-// floor's peak plus 8 bytes a pixel.
+// PROGRAM is the editor in its menu set, or a floor given ARGUMENT (the
+// floor with a picture). PIXELS is the size of the menu's background; the
+// memory goal is the floor's peak plus 8 bytes a pixel.
 // The platform is the environment's (QT_QPA_PLATFORM, DISPLAY).
 //
 //   start_up_against_floor --bitmap OUTPUT.bmp WIDTH HEIGHT
@@ -32,7 +33,8 @@ namespace {
 struct Program {
     std::string name;
     std::string path;
-    long pixels = 0; // of its background, for the memory goal
+    std::string argument; // none when empty
+    long pixels = 0;      // of its background, for the memory goal
     std::vector<double> millis;
     std::vector<long> peakKiB;
 };
@@ -52,7 +54,11 @@ bool startOnce(Program& program) {
         setenv("ORV_EXIT_AFTER_FIRST_PAINT", "1", 1);
         // The editor's program directory is where it lies.
         const std::string path = program.path;
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        const std::string argument = program.argument;
+        if (argument.empty())
+            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        else
+            execl(path.c_str(), path.c_str(), argument.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -121,15 +127,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
-    std::vector<Program> programs{{"floor", argv[2], 0, {}, {}}};
+    std::vector<Program> programs{{"floor", argv[2], {}, 0, {}, {}}};
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto eq = arg.find('=');
         if (eq == std::string::npos)
             return 2;
+        const auto bar = arg.find('|', eq);
+        const std::string argument = bar == std::string::npos ? "" : arg.substr(bar + 1);
         const auto at = arg.find('@', eq);
         const long pixels = at == std::string::npos ? 0 : std::atol(arg.c_str() + at + 1);
-        programs.push_back({arg.substr(0, eq), arg.substr(eq + 1, at - eq - 1), pixels, {}, {}});
+        programs.push_back(
+            {arg.substr(0, eq), arg.substr(eq + 1, at - eq - 1), argument, pixels, {}, {}});
     }
     for (Program& program : programs) // warm the file cache; not counted
         if (!startOnce(program))

@@ -40,8 +40,9 @@ awk -F, '
   }' "$results"
 
 # Start-up and peak memory against the bare Qt program: the editor on the demo
-# set, and on the demo set with a 4000 x 3000 background, under the offscreen
-# platform and under Xvfb. ORV_BENCH_ROUNDS sets the rounds (15 by default).
+# set, and on the demo set with a 4000 x 3000 background, beside the bare
+# program showing only that background, under the offscreen platform and under
+# Xvfb. ORV_BENCH_ROUNDS sets the rounds (15 by default).
 rounds=${ORV_BENCH_ROUNDS:-15}
 sets=$(mktemp -d)
 trap 'rm -f "$results"; rm -rf "$sets"' EXIT
@@ -52,7 +53,8 @@ for set in demo large; do
 done
 build-bench/bench/start_up_against_floor --bitmap "$sets/large/demo_main.bmp" 4000 3000
 runner=(build-bench/bench/start_up_against_floor "$rounds" build-bench/bench/floor_window
-  "editor=$sets/demo/Orvedit@172800" "large=$sets/large/Orvedit@12000000")
+  "editor=$sets/demo/Orvedit@172800" "large=$sets/large/Orvedit@12000000"
+  "floor-large=build-bench/bench/floor_window@12000000|$sets/large/demo_main.bmp")
 echo "== start-up against the floor (offscreen)"
 QT_QPA_PLATFORM=offscreen "${runner[@]}"
 if command -v xvfb-run >/dev/null 2>&1; then
