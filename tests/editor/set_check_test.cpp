@@ -21,6 +21,11 @@ TEST(SetCheck, EachLineOfAButtonRecordBelongsToItsButton) {
         SCOPED_TRACE(line);
         EXPECT_EQ(orv::slotOfLine(lines, line), slot);
     }
+    // A record without an argument line holds 0 for it, which is no line.
+    orv::MenuFileLines noArgument;
+    noArgument.buttons[0] = {30, 31, 32, 0, 33};
+    EXPECT_EQ(orv::slotOfLine(noArgument, 0), -1);
+    EXPECT_EQ(orv::slotOfLine(noArgument, 33), 0);
 }
 
 TEST(SetCheck, ACleanSetGivesOnlyTheClosingLine) {
