@@ -131,7 +131,9 @@ TEST(ButtonGestures, AMiddlePressNeitherDragsNorOpensTheDialog) {
 
 TEST(ButtonGestures, ADragMovesOnlyTheSlotsInUseAndTheReleaseReLaysTheStrip) {
     InteractionFixture f;
-    const TwipRect hidden = f.slot(5);
+    std::vector<TwipRect> before;
+    for (int k = 0; k < kCanvasSlots; ++k)
+        before.push_back(f.slot(k));
     f.interaction.onButtonPress(2, kRightButton, 300, 150);
     for (int i = 0; i < 7; ++i)
         f.interaction.onButtonMove(2, 450, 90);
@@ -139,8 +141,10 @@ TEST(ButtonGestures, ADragMovesOnlyTheSlotsInUseAndTheReleaseReLaysTheStrip) {
         EXPECT_EQ(f.slot(k).left, kSlot0Left + 150) << k;
         EXPECT_EQ(f.slot(k).top, kSlot0Top + k * 450.0 - 60) << k;
     }
-    EXPECT_EQ(f.slot(5).left, hidden.left);
-    EXPECT_EQ(f.slot(5).top, hidden.top);
+    for (int k = 3; k < kCanvasSlots; ++k) {
+        EXPECT_EQ(f.slot(k).left, before[std::size_t(k)].left) << k;
+        EXPECT_EQ(f.slot(k).top, before[std::size_t(k)].top) << k;
+    }
     // A second catch-up move keeps the grab point.
     f.interaction.onButtonMove(2, 330, 150);
     EXPECT_EQ(f.slot(0).left, kSlot0Left + 180);
