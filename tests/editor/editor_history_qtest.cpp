@@ -17,9 +17,6 @@ namespace {
 // whose one orange point the colour picks find.
 struct Editor : WindowedEditor {
     Editor() : WindowedEditor(greyWithOrangePoint()) {}
-    template <typename T> T* find(const char* name) {
-        return windows->panel().findChild<T*>(QString::fromLatin1(name));
-    }
     // Shows `window`, makes it the active one and says whether it became so.
     static bool activate(QWidget* window) {
         window->show();

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QtTest>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,7 +40,7 @@ inline void addBackdrop(EditorFixture& f, const std::string& name, const Backdro
     picture.fill(backdrop.fill);
     if (backdrop.point)
         picture.setPixelColor(*backdrop.point, backdrop.pointColour);
-    picture.save(QString::fromStdString(f.path(name)), "BMP");
+    QVERIFY(picture.save(QString::fromStdString(f.path(name)), "BMP"));
     f.addPicture(name, backdrop.width, backdrop.height);
 }
 
@@ -66,6 +67,10 @@ class WindowedEditor {
 
     PanelWindow& panel() { return windows->panel(); }
     CanvasWindow& canvas() { return windows->canvas(); }
+    // The panel's control of that object name.
+    template <typename T> T* find(const char* name) {
+        return windows->panel().findChild<T*>(QString::fromLatin1(name));
+    }
 
     EditorFixture f;
     std::unique_ptr<EditorModel> model;
