@@ -4,46 +4,19 @@
 // widgets, offscreen). Yields are counted by the scripted layer, not run, so
 // the figures hold the pass's own work and not the repaints it lets happen.
 
-#include "canvas_window.h"
-#include "scripted_window_layer.h"
+#include "editor_bench_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
-struct BenchCanvas {
-    orv::testing::ScriptedWindowLayer layer;
-    orv::EditorFlags flags;
-    orv::LayoutSettings settings;
-    std::array<orv::MenuButton, orv::kButtonSlots> buttons;
-    orv::CanvasModel model{layer, "/prog", flags, settings, buttons};
-    std::unique_ptr<orv::CanvasWindow> window;
-
-    explicit BenchCanvas(bool withWindow) {
-        if (withWindow)
-            window = std::make_unique<orv::CanvasWindow>(model);
-        model.createCanvas();
-        layer.files.insert("/prog/logo.bmp");
-        layer.pictures["/prog/logo.bmp"] = {640, 480};
-        settings.buttonCount = 20;
-        settings.buttonHeight = 20;
-        settings.buttonGap = 2;
-        buttons[0].description = "The first button's description";
-        buttons[1].description = "The second button's description";
-        model.setDefaultText("Welcome");
-        model.setTextRect(3000, 300, 9000, 3000);
-        flags.loadingInProgress = false;
-        flags.backgroundReloadPending = !withWindow; // the window would load a real file
-        model.layoutCanvas();
-        if (window)
-            QApplication::processEvents(); // the window is exposed and painted once
-    }
-    ~BenchCanvas() { window.reset(); }
+struct BenchCanvas : orv::bench::TwentyButtonCanvas {
+    explicit BenchCanvas(bool withWindow)
+        : TwentyButtonCanvas({.withWindow = withWindow, .logo = true, .describeFirstTwo = true}) {}
 };
 
 void layoutPass(benchmark::State& state, bool withWindow) {
@@ -110,16 +83,6 @@ BENCHMARK(BM_PointerMoveChangesHoverText)->Repetitions(9)->ReportAggregatesOnly(
 BENCHMARK(BM_PointerMoveChangesHoverTextOnWindow)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PointerMoveChangesHoverTextAndRepaints)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The application is owned here and ends before the program's static objects
-// do; a static application object crashed the program at exit.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::runBenchmarks(argc, argv);
 }

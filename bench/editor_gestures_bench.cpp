@@ -4,41 +4,22 @@
 // (real widgets, offscreen), and must stay far below a 16 ms frame.
 
 #include "canvas_interaction.h"
-#include "canvas_window.h"
-#include "scripted_window_layer.h"
+#include "editor_bench_fixture.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
-struct BenchGestures {
-    orv::testing::ScriptedWindowLayer layer;
-    orv::EditorFlags flags;
-    orv::LayoutSettings settings;
-    std::array<orv::MenuButton, orv::kButtonSlots> buttons;
-    orv::CanvasModel model{layer, "/prog", flags, settings, buttons};
+// The canvas with the text area selected, so that its handles show.
+struct BenchGestures : orv::bench::TwentyButtonCanvas {
     orv::CanvasInteraction interaction{model, settings, flags, layer};
-    std::unique_ptr<orv::CanvasWindow> window;
 
-    explicit BenchGestures(bool withWindow) {
-        if (withWindow)
-            window = std::make_unique<orv::CanvasWindow>(model);
-        model.createCanvas();
-        settings.buttonCount = 20;
-        settings.buttonHeight = 20;
-        settings.buttonGap = 2;
-        model.setDefaultText("Welcome");
-        model.setTextRect(3000, 300, 9000, 3000);
-        flags.loadingInProgress = false;
-        flags.backgroundReloadPending = true; // the placeholder stays
-        model.layoutCanvas();
+    explicit BenchGestures(bool withWindow) : TwentyButtonCanvas({.withWindow = withWindow}) {
         interaction.selectTextArea();
         if (window)
             QApplication::processEvents();
     }
-    ~BenchGestures() { window.reset(); }
 };
 
 // The pointer goes back and forth by a pixel, so the strip stays in place.
@@ -86,16 +67,6 @@ BENCHMARK(BM_StripDragMove20ButtonsOnWindow)->Repetitions(9)->ReportAggregatesOn
 BENCHMARK(BM_HandleMove)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_HandleMoveOnWindow)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The application is owned here and ends before the program's static objects
-// do.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::runBenchmarks(argc, argv);
 }

@@ -4,54 +4,13 @@
 // windows attached (real widgets, offscreen). Yields are counted by the
 // scripted layer, not run.
 
-#include "editor_model.h"
-#include "editor_windows.h"
-#include "scripted_window_layer.h"
+#include "editor_bench_fixture.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <memory>
-#include <string>
 
 namespace {
 
-struct BenchEditor {
-    QTemporaryDir dir;
-    orv::testing::ScriptedWindowLayer layer;
-    std::unique_ptr<orv::EditorModel> model;
-    std::unique_ptr<orv::EditorWindows> windows;
-
-    explicit BenchEditor(bool withWindows) {
-        const std::string directory = dir.path().toStdString();
-        layer.files.insert(directory + "/Orvedit.ini");
-        layer.files.insert(directory + "/logo.bmp");
-        layer.pictures[directory + "/logo.bmp"] = {640, 480};
-        model = std::make_unique<orv::EditorModel>(layer, directory, 15);
-        if (withWindows)
-            windows = std::make_unique<orv::EditorWindows>(*model);
-        model->editorStartUp(std::nullopt, [] { return false; });
-        model->panel().setButtonHeight(20);
-        model->panel().setButtonGap(2);
-        model->panel().setButtonCount(20);
-        for (int k = 0; k < orv::kButtonSlots; ++k) {
-            const std::string n = std::to_string(k + 1);
-            model->canvas().setCaption(k, "&Button " + n);
-            orv::MenuButton& b = model->buttons()[k];
-            b.command = "\\setup\\program" + n + "\\setup.exe";
-            b.argument = "/quiet /log install" + n + ".log";
-            b.description = "Installs program " + n + ".\r\nIt needs 20 MB of free space.\r\n" +
-                            "Setup asks for the folder before it copies anything.";
-        }
-        model->recordStep();
-        if (windows)
-            QApplication::processEvents();
-    }
-    ~BenchEditor() {
-        windows.reset();
-        model.reset();
-    }
-};
+using BenchEditor = orv::bench::TwentyButtonEditor;
 
 // Each iteration changes the gap without a layout pass and records the step:
 // a snapshot of the whole menu, its comparison with the last and its storing.
@@ -97,16 +56,6 @@ BENCHMARK(BM_SnapshotOfAStep20Buttons)->Repetitions(9)->ReportAggregatesOnly(tru
 BENCHMARK(BM_UndoRestore20Buttons)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UndoRestore20ButtonsOnWindows)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The application is owned here and ends before the program's static objects
-// do.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::runBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 using namespace orv;
@@ -38,6 +39,36 @@ std::function<void(const MenuSet&)> edit(std::string name, std::string from, std
     };
 }
 
+// New places of the first menu's parts, in pixels; a part not named keeps its
+// place.
+struct Places {
+    std::optional<double> firstButtonLeft;
+    std::optional<double> firstButtonTop;
+    std::optional<double> textLeft;
+    std::optional<double> textTop;
+    std::optional<double> textRight;
+    std::optional<double> textBottom;
+    std::optional<double> controlLeft;
+    std::optional<double> controlTop;
+};
+
+std::function<void(const MenuSet&)> placed(Places places) {
+    return first([places](MenuDefinition& d) {
+        const auto put = [](double& field, std::optional<double> value) {
+            if (value)
+                field = *value;
+        };
+        put(d.firstButtonLeft, places.firstButtonLeft);
+        put(d.firstButtonTop, places.firstButtonTop);
+        put(d.textLeft, places.textLeft);
+        put(d.textTop, places.textTop);
+        put(d.textRight, places.textRight);
+        put(d.textBottom, places.textBottom);
+        put(d.controlLeft, places.controlLeft);
+        put(d.controlTop, places.controlTop);
+    });
+}
+
 struct SetCase {
     const char* name;
     std::function<void(const MenuSet&)> change;
@@ -45,6 +76,16 @@ struct SetCase {
     std::string closing;
     int status;
 };
+
+// What the check of the set prints after the case's change, and how it ends.
+void expectFindings(const SetCase& c) {
+    SCOPED_TRACE(c.name);
+    MenuSet set;
+    c.change(set);
+    const auto run = set.check();
+    EXPECT_EQ(run.out, c.findings + c.closing);
+    EXPECT_EQ(run.status, c.status);
+}
 
 const std::string kTwoClean = "Checked 2 menus: 0 errors, 0 warnings.\n";
 const std::string kOneError = "Checked 2 menus: 1 error, 0 warnings.\n";
@@ -172,69 +213,6 @@ TEST(MenuSetCheck, EachFaultGivesItsFinding) {
          "orvamenu.ini:4: warning: background bitmap \"Back.BMP\" is found only as \"back.bmp\", "
          "in another letter case\n",
          kOneWarning, 0},
-        {"button partly off the background",
-         first([](MenuDefinition& d) { d.firstButtonTop = 31; }),
-         "orvamenu.ini:50: warning: button 5 \"E&xit\" stands partly off the 200 x 150 "
-         "background (left 10, top 131, right 110, bottom 151)\n",
-         kOneWarning, 0},
-        {"buttons partly and wholly off the background",
-         first([](MenuDefinition& d) { d.firstButtonTop = 81; }),
-         "orvamenu.ini:40: warning: button 3 \"&More\" stands partly off the 200 x 150 background "
-         "(left 10, top 131, right 110, bottom 151)\n"
-         "orvamenu.ini:45: warning: button 4 \"&Web\" stands wholly off the 200 x 150 background "
-         "(left 10, top 156, right 110, bottom 176)\n"
-         "orvamenu.ini:50: warning: button 5 \"E&xit\" stands wholly off the 200 x 150 background "
-         "(left 10, top 181, right 110, bottom 201)\n",
-         "Checked 2 menus: 0 errors, 3 warnings.\n", 0},
-        {"text area off the background", first([](MenuDefinition& d) { d.textRight = 201.5; }),
-         "orvamenu.ini:24: warning: the text area stands partly off the 200 x 150 background "
-         "(left 120, top 40, right 201.5, bottom 140)\n",
-         kOneWarning, 0},
-        {"control off the background", first([](MenuDefinition& d) { d.controlLeft = 170; }),
-         "orvamenu.ini:14: warning: the minimise/exit control stands partly off the 200 x 150 "
-         "background (left 170, top 4, right 202, bottom 18)\n",
-         kOneWarning, 0},
-        {"button over the text area", first([](MenuDefinition& d) {
-             d.textLeft = 109;
-             d.textTop = 111;
-         }),
-         "orvamenu.ini:50: warning: button 5 \"E&xit\" overlaps the text area\n", kOneWarning, 0},
-        {"text area edge touching a button", first([](MenuDefinition& d) {
-             d.textLeft = 110;
-             d.textTop = 110;
-         }),
-         "", kTwoClean, 0},
-        {"text area edge touching the buttons' left", first([](MenuDefinition& d) {
-             d.textLeft = 0;
-             d.textRight = 10;
-         }),
-         "", kTwoClean, 0},
-        {"text area edge touching the control's bottom",
-         first([](MenuDefinition& d) { d.textTop = 18; }), "", kTwoClean, 0},
-        {"text area edge touching the control's top", first([](MenuDefinition& d) {
-             d.textTop = 0;
-             d.textBottom = 4;
-         }),
-         "", kTwoClean, 0},
-        {"everything flush with the background's edges", first([](MenuDefinition& d) {
-             d.firstButtonLeft = 0;
-             d.firstButtonTop = 0;
-             d.textTop = 0;
-             d.textRight = 200;
-             d.textBottom = 130;
-             d.controlLeft = 168;
-             d.controlTop = 136;
-         }),
-         "", kTwoClean, 0},
-        {"button over the control", first([](MenuDefinition& d) {
-             d.controlLeft = 100;
-             d.controlTop = 16;
-         }),
-         "orvamenu.ini:30: warning: button 1 \"&Docs\" overlaps the minimise/exit control\n",
-         kOneWarning, 0},
-        {"control over the text area", first([](MenuDefinition& d) { d.controlTop = 30; }),
-         "orvamenu.ini:14: warning: the minimise/exit control overlaps the text area\n",
-         kOneWarning, 0},
         {"web address without scheme", command(4, "www.example.com"),
          "orvamenu.ini:46: warning: button 4 \"&Web\": \"www.example.com\" is not a web address "
          "the browser can open: it must begin with \"http://\", \"https://\" or \"ftp://\" and a "
@@ -286,12 +264,60 @@ TEST(MenuSetCheck, EachFaultGivesItsFinding) {
         {"menu no button reaches", [](const MenuSet& s) { s.writeMenu("Orvaold.ini", subMenu()); },
          "Orvaold.ini: warning: no button of the set reaches this menu\n", kOneWarning, 0},
     };
-    for (const SetCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        MenuSet set;
-        c.change(set);
-        const auto run = set.check();
-        EXPECT_EQ(run.out, c.findings + c.closing);
-        EXPECT_EQ(run.status, c.status);
-    }
+    for (const SetCase& c : cases)
+        expectFindings(c);
+}
+
+// The background is 200 x 150 pixels; the buttons are 100 x 20 with a gap of
+// 5 from (10, 10), the text area at 120, 40, 190, 140 and the control, 32 x
+// 14, at (160, 4). Parts that only touch stand clear of each other.
+TEST(MenuSetCheck, EachPartOffTheBackgroundOrOverAnotherGivesItsFinding) {
+    const SetCase cases[] = {
+        {"button partly off the background", placed({.firstButtonTop = 31}),
+         "orvamenu.ini:50: warning: button 5 \"E&xit\" stands partly off the 200 x 150 "
+         "background (left 10, top 131, right 110, bottom 151)\n",
+         kOneWarning, 0},
+        {"buttons partly and wholly off the background", placed({.firstButtonTop = 81}),
+         "orvamenu.ini:40: warning: button 3 \"&More\" stands partly off the 200 x 150 background "
+         "(left 10, top 131, right 110, bottom 151)\n"
+         "orvamenu.ini:45: warning: button 4 \"&Web\" stands wholly off the 200 x 150 background "
+         "(left 10, top 156, right 110, bottom 176)\n"
+         "orvamenu.ini:50: warning: button 5 \"E&xit\" stands wholly off the 200 x 150 background "
+         "(left 10, top 181, right 110, bottom 201)\n",
+         "Checked 2 menus: 0 errors, 3 warnings.\n", 0},
+        {"text area off the background", placed({.textRight = 201.5}),
+         "orvamenu.ini:24: warning: the text area stands partly off the 200 x 150 background "
+         "(left 120, top 40, right 201.5, bottom 140)\n",
+         kOneWarning, 0},
+        {"control off the background", placed({.controlLeft = 170}),
+         "orvamenu.ini:14: warning: the minimise/exit control stands partly off the 200 x 150 "
+         "background (left 170, top 4, right 202, bottom 18)\n",
+         kOneWarning, 0},
+        {"button over the text area", placed({.textLeft = 109, .textTop = 111}),
+         "orvamenu.ini:50: warning: button 5 \"E&xit\" overlaps the text area\n", kOneWarning, 0},
+        {"text area edge touching a button", placed({.textLeft = 110, .textTop = 110}), "",
+         kTwoClean, 0},
+        {"text area edge touching the buttons' left", placed({.textLeft = 0, .textRight = 10}), "",
+         kTwoClean, 0},
+        {"text area edge touching the control's bottom", placed({.textTop = 18}), "", kTwoClean, 0},
+        {"text area edge touching the control's top", placed({.textTop = 0, .textBottom = 4}), "",
+         kTwoClean, 0},
+        {"everything flush with the background's edges",
+         placed({.firstButtonLeft = 0,
+                 .firstButtonTop = 0,
+                 .textTop = 0,
+                 .textRight = 200,
+                 .textBottom = 130,
+                 .controlLeft = 168,
+                 .controlTop = 136}),
+         "", kTwoClean, 0},
+        {"button over the control", placed({.controlLeft = 100, .controlTop = 16}),
+         "orvamenu.ini:30: warning: button 1 \"&Docs\" overlaps the minimise/exit control\n",
+         kOneWarning, 0},
+        {"control over the text area", placed({.controlTop = 30}),
+         "orvamenu.ini:14: warning: the minimise/exit control overlaps the text area\n",
+         kOneWarning, 0},
+    };
+    for (const SetCase& c : cases)
+        expectFindings(c);
 }

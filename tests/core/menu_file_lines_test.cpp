@@ -3,6 +3,7 @@
 // writer refuses.
 
 #include "menu_file.h"
+#include "menu_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -16,47 +17,12 @@ using namespace std::string_literals;
 
 namespace {
 
-// The 29 fixed lines of a menu and one button record, each line numbered as
-// in the file (line 1 is the header); the button's exit flag is line 32.
+// The fixed lines of a menu and one button record, each line numbered as in
+// the file (line 1 is the header); the button's exit flag is line 32.
 std::vector<std::string> fixedLines() {
-    return {
-        "X Menu Definition File. Version: 4.2.0",
-        "comment",
-        "Caption",
-        "back.bmp",
-        "0",
-        "5",
-        "100",
-        "25",
-        "8",
-        "4",
-        "0",
-        "-",
-        "-",
-        "0",
-        "0",
-        "",
-        "9",
-        "False",
-        "False",
-        "False",
-        "0",
-        "0",
-        "0",
-        "16",
-        "16",
-        "200",
-        "120",
-        "-1",
-        "0",
-        "B1",
-        "cmd",
-        "0",
-        "arg",
-        "desc",
-        "",
-        "",
-    };
+    std::vector<std::string> lines = orv::testing::fixedMenuLines();
+    lines.insert(lines.end(), {"B1", "cmd", "0", "arg", "desc", "", ""});
+    return lines;
 }
 
 std::string joined(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
@@ -240,13 +206,13 @@ TEST(MenuFileLines, EveryKindOfLineEndEndsOneLine) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         bytes += lines[i] + ends[i % 3];
     const MenuDefinition m = parseMenuDefinition(distinctBase(), bytes);
-    EXPECT_EQ(m.caption, "Caption");
+    EXPECT_EQ(m.caption, "Test Menu");
     EXPECT_EQ(m.backgroundFile, "back.bmp");
     EXPECT_EQ(m.windowPosition, 0);
     EXPECT_EQ(m.buttonGap, 5);
     EXPECT_EQ(m.buttonWidth, 100);
     EXPECT_EQ(m.buttonHeight, 25);
-    EXPECT_EQ(m.firstButtonTop, 8);
+    EXPECT_EQ(m.firstButtonTop, 30);
     EXPECT_EQ(m.textBottom, 120);
     EXPECT_EQ(m.animationStyle, -1);
     EXPECT_EQ(m.animateCaption, 0);

@@ -6,12 +6,9 @@
 
 #include "../platform/modal_answerer.h"
 #include "canvas_gestures.h"
-#include "canvas_window.h"
-#include "editor_test_fixture.h"
-#include "editor_windows.h"
+#include "editor_windows_fixture.h"
 #include "interaction_messages.h"
 #include "nudge_cell.h"
-#include "panel_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,20 +24,10 @@ namespace {
 // The editor with its real windows on a two-button menu over a 320 x 240
 // background: button 1 at (40, 30) pixels, 100 x 25, a gap of 5; the text
 // area at 16, 16, 200, 120 pixels.
-struct Editor {
-    Editor() {
-        f.writeMenu("orvamenu.ini", menuLines(2));
-        QImage picture(320, 240, QImage::Format_RGB32);
-        picture.fill(QColor(40, 70, 110));
-        picture.save(QString::fromStdString(f.path("back.bmp")), "BMP");
-        f.addPicture("back.bmp", 320, 240);
-        model = std::make_unique<EditorModel>(f.layer, f.directory(), 15);
-        windows = std::make_unique<EditorWindows>(*model);
-        model->editorStartUp(std::nullopt, [] { return false; });
-        f.layer.shown.clear();
+struct Editor : WindowedEditor {
+    Editor() : WindowedEditor(Backdrop{320, 240, QColor(40, 70, 110)}) {
         QVERIFY(QTest::qWaitForWindowExposed(&canvas()));
     }
-    CanvasWindow& canvas() { return windows->canvas(); }
     QWindow* window() { return canvas().windowHandle(); }
     QPoint buttonTopLeft(int k) { return canvas().lButton(k)->geometry().topLeft(); }
     const CanvasState& state() { return model->canvas().state(); }
@@ -55,10 +42,6 @@ struct Editor {
         if (!dir.isEmpty())
             widget->grab().save(QString::fromLocal8Bit(dir) + "/" + name);
     }
-
-    EditorFixture f;
-    std::unique_ptr<EditorModel> model;
-    std::unique_ptr<EditorWindows> windows;
 };
 
 } // namespace

@@ -1,8 +1,5 @@
 #include "../platform/modal_answerer.h"
-#include "canvas_window.h"
-#include "editor_test_fixture.h"
-#include "editor_windows.h"
-#include "panel_window.h"
+#include "editor_windows_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,25 +13,10 @@ using namespace orv::testing;
 
 namespace {
 
-// The editor with its real windows on a two-button menu over a 120 x 90
-// background of grey with one orange point at (10, 10).
-struct Editor {
-    Editor() {
-        f.writeMenu("orvamenu.ini", menuLines(2));
-        QImage picture(120, 90, QImage::Format_RGB32);
-        picture.fill(QColor(90, 90, 90));
-        picture.setPixelColor(10, 10, QColor(255, 128, 0));
-        picture.save(QString::fromStdString(f.path("back.bmp")), "BMP");
-        f.addPicture("back.bmp", 120, 90);
-        model = std::make_unique<EditorModel>(f.layer, f.directory(), 15);
-        windows = std::make_unique<EditorWindows>(*model);
-        model->editorStartUp(std::nullopt, [] { return false; });
-        f.layer.shown.clear();
-    }
-    PanelWindow& panel() { return windows->panel(); }
-    template <typename T> T* find(const char* name) {
-        return windows->panel().findChild<T*>(QString::fromLatin1(name));
-    }
+// The editor with its real windows on a two-button menu over a background
+// whose one orange point the colour picks find.
+struct Editor : WindowedEditor {
+    Editor() : WindowedEditor(greyWithOrangePoint()) {}
     // Shows `window`, makes it the active one and says whether it became so.
     static bool activate(QWidget* window) {
         window->show();
@@ -50,9 +32,6 @@ struct Editor {
         count->setSliderDown(false);
     }
     int count() const { return model->panel().settings().buttonCount; }
-    EditorFixture f;
-    std::unique_ptr<EditorModel> model;
-    std::unique_ptr<EditorWindows> windows;
 };
 
 } // namespace

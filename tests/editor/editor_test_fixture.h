@@ -3,6 +3,7 @@
 #include "../core/test_files.h"
 #include "editor_model.h"
 #include "editor_view.h"
+#include "menu_lines.h"
 #include "scripted_window_layer.h"
 
 #include <deque>
@@ -64,40 +65,10 @@ inline std::string fileText(const std::vector<std::string>& lines) {
     return text;
 }
 
-// The 29 fixed lines of a small menu, then its button records and the
+// The fixed lines of a small menu, then its button records and the
 // terminating empty lines. The first button stands at left 40, top 30 pixels.
 inline std::vector<std::string> menuLines(int buttons = 2) {
-    std::vector<std::string> lines = {
-        "Orvanta Menu Editor Menu Definition File. Version: 4.2.0",
-        "comment",
-        "Test Menu",
-        "back.bmp",
-        "0",
-        "5",
-        "100",
-        "25",
-        "30",
-        "40",
-        "0",
-        "-",
-        "-",
-        "10",
-        "20",
-        "Welcome",
-        "9",
-        "False",
-        "False",
-        "False",
-        "0",
-        "0",
-        "0",
-        "16",
-        "16",
-        "200",
-        "120",
-        "-1",
-        "0",
-    };
+    std::vector<std::string> lines = fixedMenuLines();
     for (int k = 0; k < buttons; ++k) {
         const std::string n = std::to_string(k + 1);
         lines.insert(lines.end(), {"Button " + n, "\\docs\\" + n + ".txt", "0", "", "About " + n});

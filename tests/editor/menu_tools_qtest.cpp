@@ -2,13 +2,10 @@
 // saved, a double-click that brings the button forward, and the test run of
 // the menu as the editor shows it.
 
-#include "canvas_window.h"
-#include "editor_test_fixture.h"
-#include "editor_windows.h"
+#include "editor_windows_fixture.h"
 #include "findings_window.h"
 #include "menu_set_fixture.h"
 #include "menu_tools.h"
-#include "panel_window.h"
 #include "tryout_window.h"
 
 #include <QLabel>
@@ -23,25 +20,18 @@ namespace {
 
 // The editor on the checker's menu set, with "readme.txt" taken away so that
 // button 2 of the first menu names a missing file.
-struct Editor {
-    Editor() {
-        writeMenuDefinition(firstMenu(), f.path("orvamenu.ini"), editorWriter());
-        writeMenuDefinition(subMenu(), f.path("orvamore.ini"), editorWriter());
-        for (const char* name : {"back.bmp", "more.bmp"}) {
-            QImage picture(200, 150, QImage::Format_RGB32);
-            picture.fill(QColor(60, 60, 60));
-            picture.save(QString::fromStdString(f.path(name)), "BMP");
-            f.addPicture(name, 200, 150);
-        }
-        std::filesystem::create_directory(f.path("Docs"));
-        writeBytes(f.path("Docs/manual.txt"), "manual");
-        f.layer.files.insert(f.path("orvamenu.ini"));
-        f.layer.files.insert(f.path("orvamore.ini"));
-        model = std::make_unique<EditorModel>(f.layer, f.directory(), 15);
-        windows = std::make_unique<EditorWindows>(*model);
-        model->editorStartUp(std::nullopt, [] { return false; });
-        f.layer.shown.clear();
-    }
+struct Editor : WindowedEditor {
+    Editor()
+        : WindowedEditor([](EditorFixture& f) {
+              writeMenuDefinition(firstMenu(), f.path("orvamenu.ini"), editorWriter());
+              writeMenuDefinition(subMenu(), f.path("orvamore.ini"), editorWriter());
+              for (const char* name : {"back.bmp", "more.bmp"})
+                  addBackdrop(f, name, Backdrop{200, 150, QColor(60, 60, 60)});
+              std::filesystem::create_directory(f.path("Docs"));
+              writeBytes(f.path("Docs/manual.txt"), "manual");
+              f.layer.files.insert(f.path("orvamenu.ini"));
+              f.layer.files.insert(f.path("orvamore.ini"));
+          }) {}
     QStringList rows() const {
         QStringList texts;
         QListWidget* list = windows->tools().findingsWindow()->list();
@@ -56,9 +46,6 @@ struct Editor {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    EditorFixture f;
-    std::unique_ptr<EditorModel> model;
-    std::unique_ptr<EditorWindows> windows;
 };
 
 } // namespace

@@ -1,14 +1,10 @@
-#include "canvas_window.h"
-#include "editor_model.h"
-#include "editor_windows.h"
+#include "editor_windows_fixture.h"
 #include "menu_file.h"
-#include "panel_window.h"
 #include "quit_request.h"
 #include "scripted_window_layer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +14,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
 #include <memory>
 
 using orv::testing::ScriptedWindowLayer;
@@ -28,30 +25,8 @@ class PanelWindowTest : public QObject {
   private:
     // A started editor on an empty program directory that has been used
     // before, with its windows.
-    struct Editor {
-        QTemporaryDir dir;
-        ScriptedWindowLayer layer;
-        std::unique_ptr<orv::EditorModel> model;
-        std::unique_ptr<orv::EditorWindows> windows;
-
-        Editor() {
-            QFile flag(dir.filePath("Orvedit.ini"));
-            flag.open(QIODevice::WriteOnly);
-            model = std::make_unique<orv::EditorModel>(layer, dir.path().toStdString(), 15);
-            windows = std::make_unique<orv::EditorWindows>(*model);
-            model->editorStartUp(std::nullopt, [] { return false; });
-            layer.shown.clear();
-        }
-        orv::PanelWindow& panel() { return windows->panel(); }
-        template <typename T> T* find(const char* name) {
-            return windows->panel().findChild<T*>(QString::fromLatin1(name));
-        }
-        std::vector<std::string> messages() const {
-            std::vector<std::string> texts;
-            for (const auto& shown : layer.shown)
-                texts.push_back(shown.text);
-            return texts;
-        }
+    struct Editor : orv::testing::WindowedEditor {
+        Editor() : WindowedEditor([](orv::testing::EditorFixture&) {}) {}
     };
 
   private slots:
@@ -208,7 +183,7 @@ class PanelWindowTest : public QObject {
         editor.panel().show();
         QVERIFY(editor.panel().close());
         QCOMPARE(closes, 1);
-        QVERIFY(editor.layer.shown.empty());
+        QVERIFY(editor.f.layer.shown.empty());
         QVERIFY(!editor.panel().isVisible());
     }
 
@@ -226,12 +201,7 @@ class PanelWindowTest : public QObject {
 
     void typingTheNameOfAnExistingBitmapLoadsIt() {
         Editor editor;
-        QImage picture(300, 200, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        const QString path = editor.dir.filePath("back.bmp");
-        QVERIFY(picture.save(path, "BMP"));
-        editor.layer.files.insert(path.toStdString());
-        editor.layer.pictures[path.toStdString()] = {300, 200};
+        orv::testing::addBackdrop(editor.f, "back.bmp", {300, 200, QColor(Qt::darkCyan)});
 
         auto* bitmap = editor.find<QLineEdit>("Text1");
         bitmap->clear();
@@ -241,7 +211,7 @@ class PanelWindowTest : public QObject {
         QTest::keyClick(bitmap, 'p');
         QVERIFY(editor.model->flags().modified);
         QCOMPARE(editor.windows->canvas().size(), QSize(300, 200));
-        QVERIFY(editor.layer.shown.empty());
+        QVERIFY(editor.f.layer.shown.empty());
     }
 
     void enterSaves() {
@@ -250,11 +220,11 @@ class PanelWindowTest : public QObject {
         name->setFocus();
         name->setText("orvaenter.ini");
         QTest::keyClick(name, Qt::Key_Return);
-        QCOMPARE(editor.messages(), std::vector<std::string>{"Menu Saved"});
-        QVERIFY(QFile::exists(editor.dir.filePath("orvaenter.ini")));
+        QCOMPARE(editor.f.messageTexts(), std::vector<std::string>{"Menu Saved"});
+        QVERIFY(std::filesystem::exists(editor.f.path("orvaenter.ini")));
 
         QTest::keyClick(editor.find<QScrollBar>("HScroll2"), Qt::Key_Enter);
-        QCOMPARE(editor.messages().size(), std::size_t(2));
+        QCOMPARE(editor.f.messageTexts().size(), std::size_t(2));
     }
 
     // A thumb drag changes the setting once, on release; each arrow or page
@@ -265,7 +235,7 @@ class PanelWindowTest : public QObject {
         auto* label = editor.find<QLabel>("Label2");
         const auto setting = [&] { return editor.model->panel().settings().buttonCount; };
         int passes = 0;
-        editor.layer.onYield = [&] { ++passes; };
+        editor.f.layer.onYield = [&] { ++passes; };
 
         count->setSliderDown(true);
         for (int value = 2; value <= 9; ++value)
@@ -279,7 +249,7 @@ class PanelWindowTest : public QObject {
         // The drag cost the yields of one change from 1 to 9, no more.
         Editor reference;
         int referencePasses = 0;
-        reference.layer.onYield = [&] { ++referencePasses; };
+        reference.f.layer.onYield = [&] { ++referencePasses; };
         reference.find<QScrollBar>("HScroll1")->setValue(9);
         QVERIFY(referencePasses > 0);
         QCOMPARE(passes, referencePasses);
@@ -305,7 +275,7 @@ class PanelWindowTest : public QObject {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_F1);
-        QCOMPARE(editor.messages(),
+        QCOMPARE(editor.f.messageTexts(),
                  std::vector<std::string>{
                      "Help File is missing, please visit our site to get the latest version."});
     }
@@ -339,8 +309,8 @@ class PanelWindowTest : public QObject {
         bitmap->setCursorPosition(4);
         QTest::keyClick(bitmap, '\\');
         QCOMPARE(bitmap->text(), QString("logo.bmp"));
-        QCOMPARE(editor.layer.shown.size(), std::size_t(1));
-        QVERIFY(editor.layer.shown[0].text.find("You have to move the image to the") !=
+        QCOMPARE(editor.f.layer.shown.size(), std::size_t(1));
+        QVERIFY(editor.f.layer.shown[0].text.find("You have to move the image to the") !=
                 std::string::npos);
 
         auto* name = editor.find<QLineEdit>("Text5");
@@ -349,7 +319,7 @@ class PanelWindowTest : public QObject {
         QCOMPARE(name->text(), QString("orva.ini"));
         QCOMPARE(name->cursorPosition(), 4);
         QCOMPARE(editor.model->panel().iniName(), std::string("orva.ini"));
-        QVERIFY(editor.layer.shown[1].text.find("You have to save the INI file to the") !=
+        QVERIFY(editor.f.layer.shown[1].text.find("You have to save the INI file to the") !=
                 std::string::npos);
 
         // Other characters go in as typed; pasted text is not examined.
@@ -357,7 +327,7 @@ class PanelWindowTest : public QObject {
         QCOMPARE(name->text(), QString("orvax.ini"));
         name->setText("C:\\pasted\\orva.ini");
         QCOMPARE(editor.model->panel().iniName(), std::string("C:\\pasted\\orva.ini"));
-        QCOMPARE(editor.layer.shown.size(), std::size_t(2));
+        QCOMPARE(editor.f.layer.shown.size(), std::size_t(2));
     }
 
     void defaultGreysTheNameBox() {
@@ -383,7 +353,7 @@ class PanelWindowTest : public QObject {
         QCOMPARE(editor.windows->canvas().windowTitle(), QString(300, 'x'));
         QCOMPARE(editor.model->panel().menuCaption().size(), huge.size());
         editor.model->saveMenu();
-        QCOMPARE(orv::readMenuDefinition({}, editor.dir.path().toStdString(), "orvamenu.ini")
+        QCOMPARE(orv::readMenuDefinition({}, editor.f.directory(), "orvamenu.ini")
                      .definition.caption.size(),
                  huge.size());
     }
@@ -396,7 +366,7 @@ class PanelWindowTest : public QObject {
         editor.find<QPushButton>("DoneReading")->click();
         QVERIFY(!frame->isVisible());
         editor.find<QPushButton>("ViewHelp")->click();
-        QCOMPARE(editor.messages(),
+        QCOMPARE(editor.f.messageTexts(),
                  std::vector<std::string>{
                      "Help File is missing, please visit our site to get the latest version."});
     }
@@ -417,11 +387,11 @@ class PanelWindowTest : public QObject {
         bool closed = false;
         editor.panel().closed = [&] { closed = true; };
         editor.find<QScrollBar>("HScroll1")->setValue(2);
-        editor.layer.answers = {false};
+        editor.f.layer.answers = {false};
         editor.find<QPushButton>("Command1")->click();
         QVERIFY(!closed);
-        QCOMPARE(editor.layer.shown.at(0).title, std::string("Confirm Scrap Modifications"));
-        editor.layer.answers = {true};
+        QCOMPARE(editor.f.layer.shown.at(0).title, std::string("Confirm Scrap Modifications"));
+        editor.f.layer.answers = {true};
         editor.find<QPushButton>("Command1")->click();
         QVERIFY(closed);
     }
