@@ -54,6 +54,8 @@ class DrivesTest : public QObject {
                               << "/home/author";
         QTest::newRow("lower-case letter") << "d:\\setup"
                                            << "/media/cd/setup";
+        QTest::newRow("name right after the letter") << "D:setup"
+                                                     << "/media/cd/setup";
         QTest::newRow("D root") << "D:\\"
                                 << "/media/cd";
         QTest::newRow("unknown letter") << "G:\\x"
