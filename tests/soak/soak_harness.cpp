@@ -1,5 +1,6 @@
 #include "soak_harness.h"
 
+#include "menu_definition.h"
 #include "qt_window_layer.h"
 
 #include <QAbstractButton>
@@ -110,10 +111,10 @@ bool SoakRandom::chance(double p) {
 }
 
 QString SoakRandom::text() {
-    // Path characters and characters outside Windows-1252 (Polish, Greek,
-    // CJK, an emoji).
-    static const QString pool =
-        QStringLiteral("abcdefgXYZ019 &&._-\\/:*?\"<>|\u00e9\u20ac\u015b\u03a9\u65e5\U0001F600\t");
+    // Path characters, the marker the file uses for line breaks, and
+    // characters outside Windows-1252 (Polish, Greek, CJK, an emoji).
+    static const QString pool = QStringLiteral(
+        "abcdefgXYZ019 &&._-\\/:*?\"<>|\u00b6\u00e9\u20ac\u015b\u03a9\u65e5\U0001F600\t");
     QString typed;
     const int length = below(4) == 0 ? below(40) : below(8);
     for (int i = 0; i < length; ++i) {
@@ -125,6 +126,10 @@ QString SoakRandom::text() {
         typed += c;
     }
     return typed;
+}
+
+std::string multiLineReadBack(const std::string& shown) {
+    return decodeLineBreaks(encodeLineBreaks(shown));
 }
 
 void RandomAnswerLayer::message(const std::string& text, const std::string& title,

@@ -48,6 +48,15 @@ class SoakRandom {
     std::mt19937 m_engine;
 };
 
+// What a multi-line text shown on screen reads back as once saved. The file
+// holds such a text on one line: each CR is written as the marker "¶", each
+// LF is dropped, and reading turns every marker into CR LF. So a line break
+// comes back as CR LF, and a marker the author typed comes back as a line
+// break too: the format cannot tell the two apart, and the player relies on
+// the marker, so this round trip is what a save must give. Single-line texts
+// are written as they stand and are compared exactly.
+std::string multiLineReadBack(const std::string& shown);
+
 // The scripted fake with the real file system behind it, answering every
 // question and input box at random. Yields run the event loop, as the real
 // layer does, so that handlers re-enter as they would for an author.

@@ -173,12 +173,13 @@ class WizardSoak {
             MenuButton expected = in.buttons[static_cast<std::size_t>(k)];
             expected.exitOnClick = expected.exitOnClick != 0 ? 1 : 0;
             expected.argument.clear();
+            expected.description = multiLineReadBack(expected.description);
             const MenuButton& got = d.buttons[static_cast<std::size_t>(k)];
             if (describe(got) != describe(expected))
                 wrong += " button " + std::to_string(k) + " " + describe(got) + " shown " +
                          describe(expected) + ";";
         }
-        if (d.defaultText != in.defaultText)
+        if (d.defaultText != multiLineReadBack(in.defaultText))
             wrong += " text \"" + d.defaultText + "\" shown \"" + in.defaultText + "\";";
         if (d.buttonGap != in.buttonGap || d.buttonWidth != in.buttonWidth ||
             d.buttonHeight != in.buttonHeight || d.orientation != in.orientation ||
