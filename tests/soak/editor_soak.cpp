@@ -10,20 +10,26 @@
 #include "editor_model.h"
 #include "editor_windows.h"
 #include "file_names.h"
+#include "findings_window.h"
 #include "menu_file.h"
+#include "menu_tools.h"
 #include "message_text.h"
 #include "panel_window.h"
 #include "soak_harness.h"
+#include "tryout_window.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 using namespace orv;
@@ -36,6 +42,14 @@ std::string fileBytes(const std::string& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll().toStdString();
+}
+
+// Every file of the menu set, by name, with its bytes.
+std::map<QString, std::string> setFiles(const QString& directory) {
+    std::map<QString, std::string> files;
+    for (const QString& name : QDir(directory).entryList(QDir::Files))
+        files[name] = fileBytes((directory + "/" + name).toStdString());
+    return files;
 }
 
 void copyExample(const char* name, const QString& directory) {
@@ -89,7 +103,11 @@ class EditorSoak {
             return "start again";
         }
         const int kind = m_random->below(100);
-        QWidget* box = QApplication::activeModalWidget();
+        // An open list or menu takes the keys and clicks, as a modal box
+        // does.
+        QWidget* box = QApplication::activePopupWidget();
+        if (box == nullptr)
+            box = QApplication::activeModalWidget();
         if (box != nullptr)
             return m_gestures->gestureOn(box);
         if (kind < 4)
@@ -98,6 +116,12 @@ class EditorSoak {
             return clickPanelButton("Command7", "Open");
         if (kind < 8)
             return clickPanelButton("Command1", "Exit");
+        if (kind < 11)
+            return undoThenRedo();
+        if (kind < 13)
+            return checkMenuSet();
+        if (kind < 15)
+            return tryOpenMenu();
         if (kind < 55 && m_windows->canvas().isVisible())
             return m_gestures->gestureOn(&m_windows->canvas());
         return m_gestures->gestureOn(&m_windows->panel());
@@ -108,7 +132,10 @@ class EditorSoak {
             return m_failures.front();
         if (m_closed)
             return {};
-        return runawayTimers({&m_windows->panel(), &m_windows->canvas()}, 1500);
+        return runawayTimers({&m_windows->panel(), &m_windows->canvas(),
+                              m_windows->tools().findingsWindow(),
+                              m_windows->tools().tryoutWindow()},
+                             1500);
     }
 
     int savesChecked() const { return m_savesChecked; }
@@ -140,6 +167,146 @@ class EditorSoak {
             return m_gestures->gestureOn(&m_windows->panel());
         QTest::mouseClick(button, Qt::LeftButton);
         return what;
+    }
+
+    // The panel or, when shown, the canvas: the windows whose keys reach
+    // the menu's steps, the check and the test run.
+    QWidget* editorWindow() {
+        if (m_windows->canvas().isVisible() && m_random->chance(0.5))
+            return &m_windows->canvas();
+        return &m_windows->panel();
+    }
+
+    // A key pressed as the author presses it: into the widget that has the
+    // focus in `window`, with `window` active so that its shortcuts answer.
+    void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr || target->window() != window)
+            target = window;
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    // A few steps back with Ctrl+Z and as many forward with Ctrl+Y or
+    // Ctrl+Shift+Z: the menu must be what it was before the first of them.
+    const char* undoThenRedo() {
+        QWidget* window = editorWindow();
+        // The undo key records pending typing as a step first; doing it here
+        // lets the soak know how many steps there are to take back.
+        m_model->recordStep();
+        const MenuHistory& history = m_model->history();
+        const std::size_t steps = history.undoSteps();
+        // All twenty button records, those beyond the count included: more
+        // than the file keeps, so that a step the file cannot show is seen.
+        const MenuDefinition before = m_model->gatherMenuDefinition();
+        if (steps == 0) {
+            press(window, Qt::Key_Z, Qt::ControlModifier);
+            if (!(m_model->gatherMenuDefinition() == before))
+                m_failures.push_back("Ctrl+Z with no step to take back changed the menu");
+            return "undo with nothing to undo";
+        }
+        const int count = 1 + m_random->below(static_cast<int>(std::min<std::size_t>(steps, 3)));
+        for (int i = 0; i < count; ++i)
+            press(window, Qt::Key_Z, Qt::ControlModifier);
+        if (history.undoSteps() != steps - static_cast<std::size_t>(count)) {
+            m_failures.push_back("Ctrl+Z " + std::to_string(count) + " times left " +
+                                 std::to_string(history.undoSteps()) + " of " +
+                                 std::to_string(steps) + " steps to take back");
+            return "undo";
+        }
+        for (int i = 0; i < count; ++i) {
+            if (m_random->chance(0.5))
+                press(window, Qt::Key_Y, Qt::ControlModifier);
+            else
+                press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        if (history.undoSteps() != steps)
+            m_failures.push_back("redo after undo left " + std::to_string(history.undoSteps()) +
+                                 " of " + std::to_string(steps) + " steps to take back");
+        else if (!(m_model->gatherMenuDefinition() == before))
+            m_failures.push_back("after " + std::to_string(count) +
+                                 " undo and redo the menu differs from before the undo");
+        return "undo and redo";
+    }
+
+    // F5: the check's window opens over the set and reads it without
+    // writing; the soak plays with it a little and closes it.
+    const char* checkMenuSet() {
+        const auto files = setFiles(m_dir->path());
+        press(editorWindow(), Qt::Key_F5);
+        FindingsWindow* findings = m_windows->tools().findingsWindow();
+        if (setFiles(m_dir->path()) != files)
+            m_failures.push_back("the check of the menu set changed its files");
+        if (!findings->isVisible()) {
+            m_failures.push_back("F5 did not open \"Check Menu Set\"");
+            return "F5";
+        }
+        if (findings->windowTitle() != QLatin1String(FindingsWindow::kTitle))
+            m_failures.push_back("the check's window is titled \"" +
+                                 fromQString(findings->windowTitle()) + "\"");
+        const QPointer<FindingsWindow> alive(findings);
+        for (int i = m_random->below(3); i > 0 && alive && findings->isVisible(); --i) {
+            if (QApplication::activeModalWidget() != nullptr)
+                break;
+            m_gestures->gestureOn(findings);
+        }
+        findings->close();
+        if (findings->isVisible())
+            m_failures.push_back("\"Check Menu Set\" stayed open when closed");
+        return "F5";
+    }
+
+    // F6: the test run shows the open menu and writes nothing; the soak
+    // plays with it a little and ends it with Escape or the frame's close.
+    const char* tryOpenMenu() {
+        const auto files = setFiles(m_dir->path());
+        const std::size_t shownBefore = m_layer->shown.size();
+        TryoutWindow* tryout = m_windows->tools().tryoutWindow();
+        impatient(tryout, [&] { press(editorWindow(), Qt::Key_F6); });
+        if (setFiles(m_dir->path()) != files)
+            m_failures.push_back("the test run changed the set's files");
+        if (!tryout->isVisible()) {
+            const bool told = m_layer->shown.size() > shownBefore &&
+                              m_layer->shown.back().text == messages::kIniNotFound;
+            if (!told && !m_endedDuringArrival)
+                m_failures.push_back("F6 neither opened the test run nor said why");
+            return "F6";
+        }
+        for (int i = m_random->below(4); i > 0 && tryout->isVisible(); --i) {
+            if (QApplication::activeModalWidget() != nullptr)
+                break;
+            impatient(tryout, [&] { m_gestures->gestureOn(tryout); });
+        }
+        if (setFiles(m_dir->path()) != files)
+            m_failures.push_back("the test run changed the set's files");
+        if (tryout->isVisible()) {
+            if (m_random->chance(0.5))
+                press(tryout, Qt::Key_Escape);
+            else
+                tryout->close();
+        }
+        if (tryout->isVisible())
+            m_failures.push_back("the test run stayed open when ended");
+        return "F6";
+    }
+
+    // Runs `gesture`, which may play the test run's arrival (a large menu
+    // takes many seconds), and mostly ends the run with Escape part way, as
+    // an author who has seen enough does.
+    void impatient(TryoutWindow* tryout, const std::function<void()>& gesture) {
+        m_endedDuringArrival = false;
+        QTimer escape;
+        escape.setSingleShot(true);
+        QObject::connect(&escape, &QTimer::timeout, [this, tryout] {
+            if (!tryout->isVisible())
+                return;
+            m_endedDuringArrival = true;
+            press(tryout, Qt::Key_Escape);
+        });
+        if (m_random->chance(0.8))
+            escape.start(m_random->below(400));
+        gesture();
     }
 
     template <typename T> T* panelChild(const char* name) {
@@ -198,6 +365,7 @@ class EditorSoak {
     std::unique_ptr<EditorModel> m_model;
     std::unique_ptr<EditorWindows> m_windows;
     bool m_closed = false;
+    bool m_endedDuringArrival = false;
     std::vector<Failure> m_failures;
     int m_savesChecked = 0;
     int m_restarts = 0;
