@@ -70,46 +70,27 @@ void layOutMenuSet(const QString& directory) {
     more.save(directory + "/demo_more.bmp", "BMP");
 }
 
-class EditorSoak {
-  public:
-    EditorSoak() = default;
-
-    void startSeed(std::uint32_t seed) {
-        m_random = std::make_unique<SoakRandom>(seed);
-        m_gestures = std::make_unique<GestureMaker>(*m_random);
-        m_dir = std::make_unique<QTemporaryDir>();
-        layOutMenuSet(m_dir->path());
-        if (m_random->chance(0.7)) {
-            QFile flag(m_dir->filePath(messages::kFirstUseFlagFile));
+class EditorSoak : public ProgramSoak {
+  protected:
+    void prepareDirectory() override {
+        layOutMenuSet(directory());
+        if (random().chance(0.7)) {
+            QFile flag(QDir(directory()).filePath(messages::kFirstUseFlagFile));
             flag.open(QIODevice::WriteOnly);
         }
-        start();
-        m_gestures->startModalDriver();
     }
 
-    void endSeed() {
-        m_gestures->stopModalDriver();
-        stop();
-        QApplication::processEvents();
-        m_dir.reset();
-    }
+    bool programEnded() const override { return m_closed; }
 
-    const char* step(int) {
-        if (m_closed) {
-            // Exit ended the editor: start it again on the same directory.
-            stop();
-            start();
-            ++m_restarts;
-            return "start again";
-        }
-        const int kind = m_random->below(100);
+    const char* gesture() override {
+        const int kind = random().below(100);
         // An open list or menu takes the keys and clicks, as a modal box
         // does.
         QWidget* box = QApplication::activePopupWidget();
         if (box == nullptr)
             box = QApplication::activeModalWidget();
         if (box != nullptr)
-            return m_gestures->gestureOn(box);
+            return gestures().gestureOn(box);
         if (kind < 4)
             return clickPanelButton("Command2", "Save");
         if (kind < 7)
@@ -123,28 +104,18 @@ class EditorSoak {
         if (kind < 15)
             return tryOpenMenu();
         if (kind < 55 && m_windows->canvas().isVisible())
-            return m_gestures->gestureOn(&m_windows->canvas());
-        return m_gestures->gestureOn(&m_windows->panel());
+            return gestures().gestureOn(&m_windows->canvas());
+        return gestures().gestureOn(&m_windows->panel());
     }
 
-    Failure check() {
-        if (!m_failures.empty())
-            return m_failures.front();
-        if (m_closed)
-            return {};
-        return runawayTimers({&m_windows->panel(), &m_windows->canvas(),
-                              m_windows->tools().findingsWindow(),
-                              m_windows->tools().tryoutWindow()},
-                             1500);
+    std::vector<QWidget*> timedWindows() override {
+        return {&m_windows->panel(), &m_windows->canvas(), m_windows->tools().findingsWindow(),
+                m_windows->tools().tryoutWindow()};
     }
 
-    int savesChecked() const { return m_savesChecked; }
-    int restarts() const { return m_restarts; }
-
-  private:
-    void start() {
-        m_layer = std::make_unique<RandomAnswerLayer>(*m_random);
-        m_model = std::make_unique<EditorModel>(*m_layer, m_dir->path().toStdString(), 15);
+    void startProgram() override {
+        m_layer = std::make_unique<RandomAnswerLayer>(random());
+        m_model = std::make_unique<EditorModel>(*m_layer, directory().toStdString(), 15);
         m_windows = std::make_unique<EditorWindows>(*m_model);
         m_closed = false;
         m_windows->panel().closed = [this] { m_closed = true; };
@@ -155,16 +126,17 @@ class EditorSoak {
         m_model->editorStartUp(std::nullopt, [] { return false; });
     }
 
-    void stop() {
+    void stopProgram() override {
         m_windows.reset();
         m_model.reset();
         m_layer.reset();
     }
 
+  private:
     const char* clickPanelButton(const char* name, const char* what) {
         auto* button = m_windows->panel().findChild<QPushButton*>(name);
         if (button == nullptr || !button->isVisible() || !button->isEnabled())
-            return m_gestures->gestureOn(&m_windows->panel());
+            return gestures().gestureOn(&m_windows->panel());
         QTest::mouseClick(button, Qt::LeftButton);
         return what;
     }
@@ -172,7 +144,7 @@ class EditorSoak {
     // The panel or, when shown, the canvas: the windows whose keys reach
     // the menu's steps, the check and the test run.
     QWidget* editorWindow() {
-        if (m_windows->canvas().isVisible() && m_random->chance(0.5))
+        if (m_windows->canvas().isVisible() && random().chance(0.5))
             return &m_windows->canvas();
         return &m_windows->panel();
     }
@@ -203,91 +175,90 @@ class EditorSoak {
         if (steps == 0) {
             press(window, Qt::Key_Z, Qt::ControlModifier);
             if (!(m_model->gatherMenuDefinition() == before))
-                m_failures.push_back("Ctrl+Z with no step to take back changed the menu");
+                fail("Ctrl+Z with no step to take back changed the menu");
             return "undo with nothing to undo";
         }
-        const int count = 1 + m_random->below(static_cast<int>(std::min<std::size_t>(steps, 3)));
+        const int count = 1 + random().below(static_cast<int>(std::min<std::size_t>(steps, 3)));
         for (int i = 0; i < count; ++i)
             press(window, Qt::Key_Z, Qt::ControlModifier);
         if (history.undoSteps() != steps - static_cast<std::size_t>(count)) {
-            m_failures.push_back("Ctrl+Z " + std::to_string(count) + " times left " +
-                                 std::to_string(history.undoSteps()) + " of " +
-                                 std::to_string(steps) + " steps to take back");
+            fail("Ctrl+Z " + std::to_string(count) + " times left " +
+                 std::to_string(history.undoSteps()) + " of " + std::to_string(steps) +
+                 " steps to take back");
             return "undo";
         }
         for (int i = 0; i < count; ++i) {
-            if (m_random->chance(0.5))
+            if (random().chance(0.5))
                 press(window, Qt::Key_Y, Qt::ControlModifier);
             else
                 press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         }
         if (history.undoSteps() != steps)
-            m_failures.push_back("redo after undo left " + std::to_string(history.undoSteps()) +
-                                 " of " + std::to_string(steps) + " steps to take back");
+            fail("redo after undo left " + std::to_string(history.undoSteps()) + " of " +
+                 std::to_string(steps) + " steps to take back");
         else if (!(m_model->gatherMenuDefinition() == before))
-            m_failures.push_back("after " + std::to_string(count) +
-                                 " undo and redo the menu differs from before the undo");
+            fail("after " + std::to_string(count) +
+                 " undo and redo the menu differs from before the undo");
         return "undo and redo";
     }
 
     // F5: the check's window opens over the set and reads it without
     // writing; the soak plays with it a little and closes it.
     const char* checkMenuSet() {
-        const auto files = setFiles(m_dir->path());
+        const auto files = setFiles(directory());
         press(editorWindow(), Qt::Key_F5);
         FindingsWindow* findings = m_windows->tools().findingsWindow();
-        if (setFiles(m_dir->path()) != files)
-            m_failures.push_back("the check of the menu set changed its files");
+        if (setFiles(directory()) != files)
+            fail("the check of the menu set changed its files");
         if (!findings->isVisible()) {
-            m_failures.push_back("F5 did not open \"Check Menu Set\"");
+            fail("F5 did not open \"Check Menu Set\"");
             return "F5";
         }
         if (findings->windowTitle() != QLatin1String(FindingsWindow::kTitle))
-            m_failures.push_back("the check's window is titled \"" +
-                                 fromQString(findings->windowTitle()) + "\"");
+            fail("the check's window is titled \"" + fromQString(findings->windowTitle()) + "\"");
         const QPointer<FindingsWindow> alive(findings);
-        for (int i = m_random->below(3); i > 0 && alive && findings->isVisible(); --i) {
+        for (int i = random().below(3); i > 0 && alive && findings->isVisible(); --i) {
             if (QApplication::activeModalWidget() != nullptr)
                 break;
-            m_gestures->gestureOn(findings);
+            gestures().gestureOn(findings);
         }
         findings->close();
         if (findings->isVisible())
-            m_failures.push_back("\"Check Menu Set\" stayed open when closed");
+            fail("\"Check Menu Set\" stayed open when closed");
         return "F5";
     }
 
     // F6: the test run shows the open menu and writes nothing; the soak
     // plays with it a little and ends it with Escape or the frame's close.
     const char* tryOpenMenu() {
-        const auto files = setFiles(m_dir->path());
+        const auto files = setFiles(directory());
         const std::size_t shownBefore = m_layer->shown.size();
         TryoutWindow* tryout = m_windows->tools().tryoutWindow();
         impatient(tryout, [&] { press(editorWindow(), Qt::Key_F6); });
-        if (setFiles(m_dir->path()) != files)
-            m_failures.push_back("the test run changed the set's files");
+        if (setFiles(directory()) != files)
+            fail("the test run changed the set's files");
         if (!tryout->isVisible()) {
             const bool told = m_layer->shown.size() > shownBefore &&
                               m_layer->shown.back().text == messages::kIniNotFound;
             if (!told && !m_endedDuringArrival)
-                m_failures.push_back("F6 neither opened the test run nor said why");
+                fail("F6 neither opened the test run nor said why");
             return "F6";
         }
-        for (int i = m_random->below(4); i > 0 && tryout->isVisible(); --i) {
+        for (int i = random().below(4); i > 0 && tryout->isVisible(); --i) {
             if (QApplication::activeModalWidget() != nullptr)
                 break;
-            impatient(tryout, [&] { m_gestures->gestureOn(tryout); });
+            impatient(tryout, [&] { gestures().gestureOn(tryout); });
         }
-        if (setFiles(m_dir->path()) != files)
-            m_failures.push_back("the test run changed the set's files");
+        if (setFiles(directory()) != files)
+            fail("the test run changed the set's files");
         if (tryout->isVisible()) {
-            if (m_random->chance(0.5))
+            if (random().chance(0.5))
                 press(tryout, Qt::Key_Escape);
             else
                 tryout->close();
         }
         if (tryout->isVisible())
-            m_failures.push_back("the test run stayed open when ended");
+            fail("the test run stayed open when ended");
         return "F6";
     }
 
@@ -304,8 +275,8 @@ class EditorSoak {
             m_endedDuringArrival = true;
             press(tryout, Qt::Key_Escape);
         });
-        if (m_random->chance(0.8))
-            escape.start(m_random->below(400));
+        if (random().chance(0.8))
+            escape.start(random().below(400));
         gesture();
     }
 
@@ -316,14 +287,14 @@ class EditorSoak {
     // Runs while "Menu Saved" is up: the file on disk must be the menu the
     // editor holds, byte for byte, and read back to what the windows show.
     void checkSavedFile() {
-        ++m_savesChecked;
-        const std::string directory = m_dir->path().toStdString();
+        countSave();
+        const std::string directory = this->directory().toStdString();
         const std::string name = m_model->panel().saveFileName();
         const std::string path = resolvePathInDirectory(directory, name);
         const BuildResult expected = buildMenuFile(m_model->gatherMenuDefinition(), editorWriter());
         const std::string written = fileBytes(path);
         if (written != expected.bytes) {
-            m_failures.push_back("the saved file " + name + " differs from the menu on screen");
+            fail("the saved file " + name + " differs from the menu on screen");
             return;
         }
         const ReadResult back = readMenuDefinition(MenuDefinition{}, directory, name);
@@ -355,38 +326,20 @@ class EditorSoak {
                          "\";";
         }
         if (!wrong.empty())
-            m_failures.push_back("the saved file " + name + " reads back otherwise:" + wrong);
+            fail("the saved file " + name + " reads back otherwise:" + wrong);
     }
 
-    std::unique_ptr<SoakRandom> m_random;
-    std::unique_ptr<GestureMaker> m_gestures;
-    std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<RandomAnswerLayer> m_layer;
     std::unique_ptr<EditorModel> m_model;
     std::unique_ptr<EditorWindows> m_windows;
     bool m_closed = false;
     bool m_endedDuringArrival = false;
-    std::vector<Failure> m_failures;
-    int m_savesChecked = 0;
-    int m_restarts = 0;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const auto options = parseSoakOptions(argc, argv, {1, 2, 3});
-    if (!options) {
-        std::fprintf(stderr, "usage: editor_soak [--seeds 1,2,5-9] [--events N] [--seconds S] "
-                             "[--bound-ms B] [--verbose]\n");
-        return 2;
-    }
     EditorSoak soak;
-    const int status = runSoak(
-        "editor_soak", *options, [&](std::uint32_t seed) { soak.startSeed(seed); },
-        [&](int event) { return soak.step(event); }, [&] { return soak.check(); },
-        [&] { soak.endSeed(); });
-    std::printf("editor_soak: %d saves read back and matched, %d restarts after Exit\n",
-                soak.savesChecked(), soak.restarts());
-    return status;
+    return soakMain("editor_soak", argc, argv, soak);
 }

@@ -474,10 +474,47 @@ Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs) {
     }
 }
 
-int runSoak(const char* program, const SoakOptions& options,
-            const std::function<void(std::uint32_t seed)>& startSeed,
-            const std::function<const char*(int event)>& step,
-            const std::function<Failure()>& check, const std::function<void()>& endSeed) {
+void ProgramSoak::beginSeed(std::uint32_t seed) {
+    m_random = std::make_unique<SoakRandom>(seed);
+    m_gestures = std::make_unique<GestureMaker>(*m_random);
+    m_directory = std::make_unique<QTemporaryDir>();
+    m_failures.clear();
+    prepareDirectory();
+    startProgram();
+    m_gestures->startModalDriver();
+}
+
+void ProgramSoak::finishSeed() {
+    m_gestures->stopModalDriver();
+    stopProgram();
+    QApplication::processEvents();
+    m_directory.reset();
+}
+
+const char* ProgramSoak::step(int) {
+    if (programEnded()) {
+        // A gesture ended the program: start it again on the same directory.
+        stopProgram();
+        startProgram();
+        ++m_restarts;
+        return "start again";
+    }
+    return gesture();
+}
+
+Failure ProgramSoak::check() {
+    if (!m_failures.empty())
+        return m_failures.front();
+    if (programEnded())
+        return {};
+    return runawayTimers(timedWindows(), 1500);
+}
+
+QString ProgramSoak::directory() const {
+    return m_directory->path();
+}
+
+int runSoak(const char* program, const SoakOptions& options, ProgramSoak& soak) {
     Watchdog watchdog(options.boundMs);
     QElapsedTimer total;
     total.start();
@@ -488,12 +525,12 @@ int runSoak(const char* program, const SoakOptions& options,
         if (options.seconds > 0 && total.elapsed() > options.seconds * 1000)
             break;
         const std::uint32_t seed = options.seeds[i];
-        startSeed(seed);
+        soak.beginSeed(seed);
         for (int event = 0; event < options.events; ++event) {
             watchdog.begin(seed, event, "gesture");
             QElapsedTimer clock;
             clock.start();
-            const char* what = step(event);
+            const char* what = soak.step(event);
             const qint64 took = clock.elapsed();
             watchdog.end();
             slowest = std::max(slowest, took);
@@ -507,7 +544,7 @@ int runSoak(const char* program, const SoakOptions& options,
                           std::to_string(options.boundMs) + " ms";
             if (failure.empty()) {
                 watchdog.begin(seed, event, "checks");
-                failure = check();
+                failure = soak.check();
                 watchdog.end();
             }
             if (!failure.empty()) {
@@ -518,13 +555,28 @@ int runSoak(const char* program, const SoakOptions& options,
                 return 1;
             }
         }
-        endSeed();
+        soak.finishSeed();
         ++seedsRun;
     }
     std::printf("%s: %zu seeds, %lld gestures, %.1f s, slowest gesture %lld ms, no failure\n",
                 program, seedsRun, events, total.elapsed() / 1000.0,
                 static_cast<long long>(slowest));
     return 0;
+}
+
+int soakMain(const char* program, int argc, char** argv, ProgramSoak& soak) {
+    const auto options = parseSoakOptions(argc, argv, {1, 2, 3});
+    if (!options) {
+        std::fprintf(stderr,
+                     "usage: %s [--seeds 1,2,5-9] [--events N] [--seconds S] [--bound-ms B] "
+                     "[--verbose]\n",
+                     program);
+        return 2;
+    }
+    const int status = runSoak(program, *options, soak);
+    std::printf("%s: %d saves read back and matched, %d restarts after Exit\n", program,
+                soak.savesChecked(), soak.restarts());
+    return status;
 }
 
 } // namespace orv::soak

@@ -6,11 +6,13 @@
 
 #include "scripted_window_layer.h"
 
+#include <QTemporaryDir>
 #include <QWidget>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -147,12 +149,62 @@ class GestureMaker {
 // name) are left alone.
 Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs);
 
-// Runs `seeds`, each for `events` gestures made by `step`; `step` returns the
-// gesture's name and a failure. Prints each failure with its seed and event
-// number and returns the process exit status.
-int runSoak(const char* program, const SoakOptions& options,
-            const std::function<void(std::uint32_t seed)>& startSeed,
-            const std::function<const char*(int event)>& step,
-            const std::function<Failure()>& check, const std::function<void()>& endSeed);
+// One program's half of a soak: its windows, its gestures and the checks
+// made after them. The harness makes each seed's random numbers, gestures,
+// directory and modal driver, starts the program again when a gesture ended
+// it, and reports the failures the program's checks record.
+class ProgramSoak {
+  public:
+    virtual ~ProgramSoak() = default;
+
+    void beginSeed(std::uint32_t seed);
+    void finishSeed();
+    // One gesture; returns its name.
+    const char* step(int event);
+    // The first failure recorded so far, else the timers of the program's
+    // windows.
+    Failure check();
+
+    int savesChecked() const { return m_savesChecked; }
+    int restarts() const { return m_restarts; }
+
+  protected:
+    // Lays out the seed's files in `directory()` and whatever the seed
+    // decides about them, before the program first starts.
+    virtual void prepareDirectory() = 0;
+    virtual void startProgram() = 0;
+    virtual void stopProgram() = 0;
+    // Whether a gesture ended the program (its Exit, Cancel or close).
+    virtual bool programEnded() const = 0;
+    // One gesture on the running program.
+    virtual const char* gesture() = 0;
+    // The windows whose timers must stop after each gesture.
+    virtual std::vector<QWidget*> timedWindows() = 0;
+
+    SoakRandom& random() { return *m_random; }
+    GestureMaker& gestures() { return *m_gestures; }
+    QString directory() const;
+    // Records a failed check; runSoak reports it with the seed and the event.
+    void fail(Failure failure) { m_failures.push_back(std::move(failure)); }
+    // Counts a save read back and found to hold what was shown.
+    void countSave() { ++m_savesChecked; }
+
+  private:
+    std::unique_ptr<SoakRandom> m_random;
+    std::unique_ptr<GestureMaker> m_gestures;
+    std::unique_ptr<QTemporaryDir> m_directory;
+    std::vector<Failure> m_failures;
+    int m_savesChecked = 0;
+    int m_restarts = 0;
+};
+
+// Runs the seeds of `options`, each for its number of gestures. Prints each
+// failure with its seed and event number, and a summary line; returns the
+// process exit status.
+int runSoak(const char* program, const SoakOptions& options, ProgramSoak& soak);
+
+// A soak program's whole run from its command line: the options, the run and
+// the figures of its saves and restarts.
+int soakMain(const char* program, int argc, char** argv, ProgramSoak& soak);
 
 } // namespace orv::soak
