@@ -52,6 +52,25 @@ std::map<QString, std::string> setFiles(const QString& directory) {
     return files;
 }
 
+// The names of the files `now` has added, changed or lost since `before`;
+// empty when none.
+std::string changedFiles(const std::map<QString, std::string>& before,
+                         const std::map<QString, std::string>& now) {
+    std::string names;
+    for (const auto& [name, bytes] : now) {
+        const auto was = before.find(name);
+        if (was == before.end())
+            names += " " + fromQString(name) + " (added)";
+        else if (was->second != bytes)
+            names += " " + fromQString(name) + " (changed)";
+    }
+    for (const auto& [name, bytes] : before) {
+        if (now.find(name) == now.end())
+            names += " " + fromQString(name) + " (gone)";
+    }
+    return names;
+}
+
 void copyExample(const char* name, const QString& directory) {
     QFile::copy(QStringLiteral(ORV_EXAMPLES "/") + name, directory + "/" + name);
     QFile::setPermissions(directory + "/" + name, QFile::ReadOwner | QFile::WriteOwner);
@@ -152,8 +171,7 @@ class EditorSoak : public ProgramSoak {
     // A key pressed as the author presses it: into the widget that has the
     // focus in `window`, with `window` active so that its shortcuts answer.
     void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
+        activateWindow(window);
         QWidget* target = QApplication::focusWidget();
         if (target == nullptr || target->window() != window)
             target = window;
@@ -208,8 +226,9 @@ class EditorSoak : public ProgramSoak {
         const auto files = setFiles(directory());
         press(editorWindow(), Qt::Key_F5);
         FindingsWindow* findings = m_windows->tools().findingsWindow();
-        if (setFiles(directory()) != files)
-            fail("the check of the menu set changed its files");
+        if (const std::string changed = changedFiles(files, setFiles(directory()));
+            !changed.empty())
+            fail("the check of the menu set changed its files:" + changed);
         if (!findings->isVisible()) {
             fail("F5 did not open \"Check Menu Set\"");
             return "F5";
@@ -235,8 +254,9 @@ class EditorSoak : public ProgramSoak {
         const std::size_t shownBefore = m_layer->shown.size();
         TryoutWindow* tryout = m_windows->tools().tryoutWindow();
         impatient(tryout, [&] { press(editorWindow(), Qt::Key_F6); });
-        if (setFiles(directory()) != files)
-            fail("the test run changed the set's files");
+        if (const std::string changed = changedFiles(files, setFiles(directory()));
+            !changed.empty())
+            fail("the test run changed the set's files:" + changed);
         if (!tryout->isVisible()) {
             const bool told = m_layer->shown.size() > shownBefore &&
                               m_layer->shown.back().text == messages::kIniNotFound;
@@ -249,8 +269,9 @@ class EditorSoak : public ProgramSoak {
                 break;
             impatient(tryout, [&] { gestures().gestureOn(tryout); });
         }
-        if (setFiles(directory()) != files)
-            fail("the test run changed the set's files");
+        if (const std::string changed = changedFiles(files, setFiles(directory()));
+            !changed.empty())
+            fail("the test run changed the set's files:" + changed);
         if (tryout->isVisible()) {
             if (random().chance(0.5))
                 press(tryout, Qt::Key_Escape);

@@ -375,7 +375,23 @@ const char* GestureMaker::choose(QWidget* top) {
     return "choose";
 }
 
+void activateWindow(QWidget* window) {
+    if (window->windowType() == Qt::Popup)
+        return;
+    window->activateWindow();
+    // An activation still queued for another window would otherwise arrive
+    // after this one and take the keys there.
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(window);
+    // A window the platform does not activate (one still hidden) is left
+    // as it is; the gesture shows what then happens.
+    static_cast<void>(QTest::qWaitForWindowActive(window, 1000));
+}
+
 const char* GestureMaker::gestureOn(QWidget* target) {
+    // A click or key reaches only the active window, as on a desktop; sent
+    // to another, its keys would run the active window's shortcuts.
+    activateWindow(target->window());
     const int kind = m_random.below(100);
     if (kind < 24)
         return click(pickWidget(target), Qt::LeftButton, false);

@@ -106,6 +106,10 @@ class Watchdog {
     std::thread m_thread;
 };
 
+// Makes `window` the active one, as a click on it or the taskbar does, and
+// waits until the platform agrees; popups are left as they are.
+void activateWindow(QWidget* window);
+
 // What a failed check says; empty when the check passed.
 using Failure = std::string;
 
