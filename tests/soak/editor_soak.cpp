@@ -18,6 +18,7 @@
 #include "soak_harness.h"
 #include "tryout_window.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,14 @@ std::string changedFiles(const std::map<QString, std::string>& before,
     }
     return names;
 }
+
+// What a scroll bar repeats while its arrow or page area is held; the slider
+// keeps it to its subclasses.
+struct SliderPeek : QAbstractSlider {
+    static SliderAction repeating(const QAbstractSlider& bar) {
+        return (bar.*(&SliderPeek::repeatAction))();
+    }
+};
 
 void copyExample(const char* name, const QString& directory) {
     QFile::copy(QStringLiteral(ORV_EXAMPLES "/") + name, directory + "/" + name);
@@ -181,6 +190,14 @@ class EditorSoak : public ProgramSoak {
     // A few steps back with Ctrl+Z and as many forward with Ctrl+Y or
     // Ctrl+Shift+Z: the menu must be what it was before the first of them.
     const char* undoThenRedo() {
+        finishPendingClicks(timedWindows());
+        if (sliderRepeating()) {
+            // A scroll bar still stepping on its own takes steps of its own
+            // between the keys; what the keys did cannot be told apart.
+            ++m_undoWhileRepeating;
+            press(editorWindow(), Qt::Key_Z, Qt::ControlModifier);
+            return "undo while a scroll bar repeats";
+        }
         QWidget* window = editorWindow();
         // The undo key records pending typing as a step first; doing it here
         // lets the soak know how many steps there are to take back.
@@ -220,9 +237,22 @@ class EditorSoak : public ProgramSoak {
         return "undo and redo";
     }
 
+    // Whether a scroll bar is stepping on its own, as while its arrow is
+    // held. Its repeat timer is not a QTimer, so the timer check misses it.
+    bool sliderRepeating() {
+        for (QWidget* window : timedWindows()) {
+            for (QAbstractSlider* bar : window->findChildren<QAbstractSlider*>()) {
+                if (SliderPeek::repeating(*bar) != QAbstractSlider::SliderNoAction)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     // F5: the check's window opens over the set and reads it without
     // writing; the soak plays with it a little and closes it.
     const char* checkMenuSet() {
+        finishPendingClicks(timedWindows());
         const auto files = setFiles(directory());
         press(editorWindow(), Qt::Key_F5);
         FindingsWindow* findings = m_windows->tools().findingsWindow();
@@ -250,6 +280,7 @@ class EditorSoak : public ProgramSoak {
     // F6: the test run shows the open menu and writes nothing; the soak
     // plays with it a little and ends it with Escape or the frame's close.
     const char* tryOpenMenu() {
+        finishPendingClicks(timedWindows());
         const auto files = setFiles(directory());
         const std::size_t shownBefore = m_layer->shown.size();
         TryoutWindow* tryout = m_windows->tools().tryoutWindow();
@@ -355,6 +386,7 @@ class EditorSoak : public ProgramSoak {
     std::unique_ptr<EditorWindows> m_windows;
     bool m_closed = false;
     bool m_endedDuringArrival = false;
+    int m_undoWhileRepeating = 0;
 };
 
 } // namespace

@@ -466,6 +466,22 @@ void GestureMaker::driveModal() {
     gestureOn(box);
 }
 
+void finishPendingClicks(const std::vector<QWidget*>& windows) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto anyDown = [&] {
+        for (QWidget* window : windows) {
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                if (button->isDown())
+                    return true;
+            }
+        }
+        return false;
+    };
+    while (anyDown() && clock.elapsed() < 2000)
+        QTest::qWait(10);
+}
+
 Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs) {
     std::vector<QPointer<QTimer>> timers;
     for (QWidget* window : windows) {

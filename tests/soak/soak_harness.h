@@ -148,6 +148,12 @@ class GestureMaker {
     QObject m_tickContext;
 };
 
+// Waits until no button of `windows` is down. A button pressed through its
+// Alt+letter shortcut shows itself down and clicks itself a moment later;
+// a check that compares the menu or the files before and after a gesture
+// must not take that click for the gesture's own doing.
+void finishPendingClicks(const std::vector<QWidget*>& windows);
+
 // Timers of `windows` still running `graceMs` after a gesture, while no
 // button is held: named by their object names. Timers in `mayRun` (by object
 // name) are left alone.
