@@ -72,14 +72,6 @@ std::string changedFiles(const std::map<QString, std::string>& before,
     return names;
 }
 
-// What a scroll bar repeats while its arrow or page area is held; the slider
-// keeps it to its subclasses.
-struct SliderPeek : QAbstractSlider {
-    static SliderAction repeating(const QAbstractSlider& bar) {
-        return (bar.*(&SliderPeek::repeatAction))();
-    }
-};
-
 void copyExample(const char* name, const QString& directory) {
     QFile::copy(QStringLiteral(ORV_EXAMPLES "/") + name, directory + "/" + name);
     QFile::setPermissions(directory + "/" + name, QFile::ReadOwner | QFile::WriteOwner);
@@ -171,10 +163,14 @@ class EditorSoak : public ProgramSoak {
 
     // The panel or, when shown, the canvas: the windows whose keys reach
     // the menu's steps, the check and the test run.
+    // Null when neither is shown: a hidden window's keys do nothing.
     QWidget* editorWindow() {
-        if (m_windows->canvas().isVisible() && random().chance(0.5))
+        const bool canvasShown = m_windows->canvas().isVisible();
+        if (canvasShown && (random().chance(0.5) || !m_windows->panel().isVisible()))
             return &m_windows->canvas();
-        return &m_windows->panel();
+        if (m_windows->panel().isVisible())
+            return &m_windows->panel();
+        return nullptr;
     }
 
     // A key pressed as the author presses it: into the widget that has the
@@ -191,14 +187,9 @@ class EditorSoak : public ProgramSoak {
     // Ctrl+Shift+Z: the menu must be what it was before the first of them.
     const char* undoThenRedo() {
         finishPendingClicks(timedWindows());
-        if (sliderRepeating()) {
-            // A scroll bar still stepping on its own takes steps of its own
-            // between the keys; what the keys did cannot be told apart.
-            ++m_undoWhileRepeating;
-            press(editorWindow(), Qt::Key_Z, Qt::ControlModifier);
-            return "undo while a scroll bar repeats";
-        }
         QWidget* window = editorWindow();
+        if (window == nullptr)
+            return gestures().gestureOn(&m_windows->panel());
         // The undo key records pending typing as a step first; doing it here
         // lets the soak know how many steps there are to take back.
         m_model->recordStep();
@@ -237,16 +228,18 @@ class EditorSoak : public ProgramSoak {
         return "undo and redo";
     }
 
-    // Whether a scroll bar is stepping on its own, as while its arrow is
-    // held. Its repeat timer is not a QTimer, so the timer check misses it.
-    bool sliderRepeating() {
-        for (QWidget* window : timedWindows()) {
-            for (QAbstractSlider* bar : window->findChildren<QAbstractSlider*>()) {
-                if (SliderPeek::repeating(*bar) != QAbstractSlider::SliderNoAction)
-                    return true;
-            }
-        }
-        return false;
+    // Where a key went, for a failure that says it did nothing.
+    static std::string keyPlace(QWidget* window) {
+        const QWidget* active = QApplication::activeWindow();
+        const QWidget* focus = QApplication::focusWidget();
+        return " (pressed on " + window->objectName().toStdString() + ", visible " +
+               std::to_string(window->isVisible()) + ", minimised " +
+               std::to_string(window->isMinimized()) + "; active window " +
+               (active ? active->objectName().toStdString() : "none") + ", focus " +
+               (focus ? focus->metaObject()->className() + std::string(" ") +
+                            focus->objectName().toStdString()
+                      : "none") +
+               ")";
     }
 
     // F5: the check's window opens over the set and reads it without
@@ -254,13 +247,16 @@ class EditorSoak : public ProgramSoak {
     const char* checkMenuSet() {
         finishPendingClicks(timedWindows());
         const auto files = setFiles(directory());
-        press(editorWindow(), Qt::Key_F5);
+        QWidget* window = editorWindow();
+        if (window == nullptr)
+            return gestures().gestureOn(&m_windows->panel());
+        press(window, Qt::Key_F5);
         FindingsWindow* findings = m_windows->tools().findingsWindow();
         if (const std::string changed = changedFiles(files, setFiles(directory()));
             !changed.empty())
             fail("the check of the menu set changed its files:" + changed);
         if (!findings->isVisible()) {
-            fail("F5 did not open \"Check Menu Set\"");
+            fail("F5 did not open \"Check Menu Set\"" + keyPlace(window));
             return "F5";
         }
         if (findings->windowTitle() != QLatin1String(FindingsWindow::kTitle))
@@ -284,7 +280,10 @@ class EditorSoak : public ProgramSoak {
         const auto files = setFiles(directory());
         const std::size_t shownBefore = m_layer->shown.size();
         TryoutWindow* tryout = m_windows->tools().tryoutWindow();
-        impatient(tryout, [&] { press(editorWindow(), Qt::Key_F6); });
+        QWidget* window = editorWindow();
+        if (window == nullptr)
+            return gestures().gestureOn(&m_windows->panel());
+        impatient(tryout, [&] { press(window, Qt::Key_F6); });
         if (const std::string changed = changedFiles(files, setFiles(directory()));
             !changed.empty())
             fail("the test run changed the set's files:" + changed);
@@ -386,7 +385,6 @@ class EditorSoak : public ProgramSoak {
     std::unique_ptr<EditorWindows> m_windows;
     bool m_closed = false;
     bool m_endedDuringArrival = false;
-    int m_undoWhileRepeating = 0;
 };
 
 } // namespace

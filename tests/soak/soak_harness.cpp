@@ -240,11 +240,16 @@ QWidget* GestureMaker::pickWidget(QWidget* top) {
 
 const char* GestureMaker::click(QWidget* widget, Qt::MouseButton button, bool twice) {
     const QPoint at = pointIn(m_random, widget);
+    const QPointer<QWidget> alive(widget);
     if (twice) {
         QTest::mouseDClick(widget, button, {}, at);
+        // The test double click ends on its second press; a mouse lets go
+        // after it, and a scroll bar pressed twice would otherwise go on
+        // stepping as if its arrow were held.
+        if (alive)
+            QTest::mouseRelease(widget, button, {}, at);
         return "double click";
     }
-    const QPointer<QWidget> alive(widget);
     QTest::mousePress(widget, button, {}, at);
     if (alive)
         QTest::mouseRelease(widget, button, {}, at);
@@ -375,6 +380,10 @@ const char* GestureMaker::choose(QWidget* top) {
     return "choose";
 }
 
+SliderPeek::SliderAction SliderPeek::repeating(const QAbstractSlider& bar) {
+    return (bar.*(&SliderPeek::repeatAction))();
+}
+
 void activateWindow(QWidget* window) {
     if (window->windowType() == Qt::Popup)
         return;
@@ -484,9 +493,13 @@ void finishPendingClicks(const std::vector<QWidget*>& windows) {
 
 Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs) {
     std::vector<QPointer<QTimer>> timers;
+    std::vector<QPointer<QAbstractSlider>> bars;
     for (QWidget* window : windows) {
         for (QTimer* timer : window->findChildren<QTimer*>())
             timers.emplace_back(timer);
+        // A scroll bar steps by a timer of its own while an arrow is held.
+        for (QAbstractSlider* bar : window->findChildren<QAbstractSlider*>())
+            bars.emplace_back(bar);
     }
     QElapsedTimer clock;
     clock.start();
@@ -496,6 +509,10 @@ Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs) {
             if (timer && timer->isActive())
                 running += " " + timer->objectName().toStdString() + "(" +
                            timer->parent()->objectName().toStdString() + ")";
+        }
+        for (const auto& bar : bars) {
+            if (bar && SliderPeek::repeating(*bar) != QAbstractSlider::SliderNoAction)
+                running += " the repeat of " + bar->objectName().toStdString();
         }
         if (running.empty())
             return {};

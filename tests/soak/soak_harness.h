@@ -6,6 +6,7 @@
 
 #include "scripted_window_layer.h"
 
+#include <QAbstractSlider>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <atomic>
@@ -154,8 +155,15 @@ class GestureMaker {
 // must not take that click for the gesture's own doing.
 void finishPendingClicks(const std::vector<QWidget*>& windows);
 
+// What a scroll bar repeats while its arrow or page area is held
+// (SliderNoAction when nothing); the slider keeps it to its subclasses.
+struct SliderPeek : QAbstractSlider {
+    static SliderAction repeating(const QAbstractSlider& bar);
+};
+
 // Timers of `windows` still running `graceMs` after a gesture, while no
-// button is held: named by their object names. Timers in `mayRun` (by object
+// button is held, and scroll bars still repeating: named by their object
+// names. Timers in `mayRun` (by object
 // name) are left alone.
 Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs);
 
