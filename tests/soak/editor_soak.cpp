@@ -10,20 +10,27 @@
 #include "editor_model.h"
 #include "editor_windows.h"
 #include "file_names.h"
+#include "findings_window.h"
 #include "menu_file.h"
+#include "menu_tools.h"
 #include "message_text.h"
 #include "panel_window.h"
 #include "soak_harness.h"
+#include "tryout_window.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 using namespace orv;
@@ -36,6 +43,33 @@ std::string fileBytes(const std::string& path) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll().toStdString();
+}
+
+// Every file of the menu set, by name, with its bytes.
+std::map<QString, std::string> setFiles(const QString& directory) {
+    std::map<QString, std::string> files;
+    for (const QString& name : QDir(directory).entryList(QDir::Files))
+        files[name] = fileBytes((directory + "/" + name).toStdString());
+    return files;
+}
+
+// The names of the files `now` has added, changed or lost since `before`;
+// empty when none.
+std::string changedFiles(const std::map<QString, std::string>& before,
+                         const std::map<QString, std::string>& now) {
+    std::string names;
+    for (const auto& [name, bytes] : now) {
+        const auto was = before.find(name);
+        if (was == before.end())
+            names += " " + fromQString(name) + " (added)";
+        else if (was->second != bytes)
+            names += " " + fromQString(name) + " (changed)";
+    }
+    for (const auto& [name, bytes] : before) {
+        if (now.find(name) == now.end())
+            names += " " + fromQString(name) + " (gone)";
+    }
+    return names;
 }
 
 void copyExample(const char* name, const QString& directory) {
@@ -56,68 +90,52 @@ void layOutMenuSet(const QString& directory) {
     more.save(directory + "/demo_more.bmp", "BMP");
 }
 
-class EditorSoak {
-  public:
-    EditorSoak() = default;
-
-    void startSeed(std::uint32_t seed) {
-        m_random = std::make_unique<SoakRandom>(seed);
-        m_gestures = std::make_unique<GestureMaker>(*m_random);
-        m_dir = std::make_unique<QTemporaryDir>();
-        layOutMenuSet(m_dir->path());
-        if (m_random->chance(0.7)) {
-            QFile flag(m_dir->filePath(messages::kFirstUseFlagFile));
+class EditorSoak : public ProgramSoak {
+  protected:
+    void prepareDirectory() override {
+        layOutMenuSet(directory());
+        if (random().chance(0.7)) {
+            QFile flag(QDir(directory()).filePath(messages::kFirstUseFlagFile));
             flag.open(QIODevice::WriteOnly);
         }
-        start();
-        m_gestures->startModalDriver();
     }
 
-    void endSeed() {
-        m_gestures->stopModalDriver();
-        stop();
-        QApplication::processEvents();
-        m_dir.reset();
-    }
+    bool programEnded() const override { return m_closed; }
 
-    const char* step(int) {
-        if (m_closed) {
-            // Exit ended the editor: start it again on the same directory.
-            stop();
-            start();
-            ++m_restarts;
-            return "start again";
-        }
-        const int kind = m_random->below(100);
-        QWidget* box = QApplication::activeModalWidget();
+    const char* gesture() override {
+        const int kind = random().below(100);
+        // An open list or menu takes the keys and clicks, as a modal box
+        // does.
+        QWidget* box = QApplication::activePopupWidget();
+        if (box == nullptr)
+            box = QApplication::activeModalWidget();
         if (box != nullptr)
-            return m_gestures->gestureOn(box);
+            return gestures().gestureOn(box);
         if (kind < 4)
             return clickPanelButton("Command2", "Save");
         if (kind < 7)
             return clickPanelButton("Command7", "Open");
         if (kind < 8)
             return clickPanelButton("Command1", "Exit");
+        if (kind < 11)
+            return undoThenRedo();
+        if (kind < 13)
+            return checkMenuSet();
+        if (kind < 15)
+            return tryOpenMenu();
         if (kind < 55 && m_windows->canvas().isVisible())
-            return m_gestures->gestureOn(&m_windows->canvas());
-        return m_gestures->gestureOn(&m_windows->panel());
+            return gestures().gestureOn(&m_windows->canvas());
+        return gestures().gestureOn(&m_windows->panel());
     }
 
-    Failure check() {
-        if (!m_failures.empty())
-            return m_failures.front();
-        if (m_closed)
-            return {};
-        return runawayTimers({&m_windows->panel(), &m_windows->canvas()}, 1500);
+    std::vector<QWidget*> timedWindows() override {
+        return {&m_windows->panel(), &m_windows->canvas(), m_windows->tools().findingsWindow(),
+                m_windows->tools().tryoutWindow()};
     }
 
-    int savesChecked() const { return m_savesChecked; }
-    int restarts() const { return m_restarts; }
-
-  private:
-    void start() {
-        m_layer = std::make_unique<RandomAnswerLayer>(*m_random);
-        m_model = std::make_unique<EditorModel>(*m_layer, m_dir->path().toStdString(), 15);
+    void startProgram() override {
+        m_layer = std::make_unique<RandomAnswerLayer>(random());
+        m_model = std::make_unique<EditorModel>(*m_layer, directory().toStdString(), 15);
         m_windows = std::make_unique<EditorWindows>(*m_model);
         m_closed = false;
         m_windows->panel().closed = [this] { m_closed = true; };
@@ -128,18 +146,189 @@ class EditorSoak {
         m_model->editorStartUp(std::nullopt, [] { return false; });
     }
 
-    void stop() {
+    void stopProgram() override {
         m_windows.reset();
         m_model.reset();
         m_layer.reset();
     }
 
+  private:
     const char* clickPanelButton(const char* name, const char* what) {
         auto* button = m_windows->panel().findChild<QPushButton*>(name);
         if (button == nullptr || !button->isVisible() || !button->isEnabled())
-            return m_gestures->gestureOn(&m_windows->panel());
+            return gestures().gestureOn(&m_windows->panel());
         QTest::mouseClick(button, Qt::LeftButton);
         return what;
+    }
+
+    // The panel or, when shown, the canvas: the windows whose keys reach
+    // the menu's steps, the check and the test run.
+    // Null when neither is shown: a hidden window's keys do nothing.
+    QWidget* editorWindow() {
+        const bool canvasShown = m_windows->canvas().isVisible();
+        if (canvasShown && (random().chance(0.5) || !m_windows->panel().isVisible()))
+            return &m_windows->canvas();
+        if (m_windows->panel().isVisible())
+            return &m_windows->panel();
+        return nullptr;
+    }
+
+    // A key pressed as the author presses it: into the widget that has the
+    // focus in `window`, with `window` active so that its shortcuts answer.
+    void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        activateWindow(window);
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr || target->window() != window)
+            target = window;
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    // A few steps back with Ctrl+Z and as many forward with Ctrl+Y or
+    // Ctrl+Shift+Z: the menu must be what it was before the first of them.
+    const char* undoThenRedo() {
+        finishPendingClicks(timedWindows());
+        QWidget* window = editorWindow();
+        if (window == nullptr)
+            return gestures().gestureOn(&m_windows->panel());
+        // The undo key records pending typing as a step first; doing it here
+        // lets the soak know how many steps there are to take back.
+        m_model->recordStep();
+        const MenuHistory& history = m_model->history();
+        const std::size_t steps = history.undoSteps();
+        // All twenty button records, those beyond the count included: more
+        // than the file keeps, so that a step the file cannot show is seen.
+        const MenuDefinition before = m_model->gatherMenuDefinition();
+        if (steps == 0) {
+            press(window, Qt::Key_Z, Qt::ControlModifier);
+            if (!(m_model->gatherMenuDefinition() == before))
+                fail("Ctrl+Z with no step to take back changed the menu");
+            return "undo with nothing to undo";
+        }
+        const int count = 1 + random().below(static_cast<int>(std::min<std::size_t>(steps, 3)));
+        for (int i = 0; i < count; ++i)
+            press(window, Qt::Key_Z, Qt::ControlModifier);
+        if (history.undoSteps() != steps - static_cast<std::size_t>(count)) {
+            fail("Ctrl+Z " + std::to_string(count) + " times left " +
+                 std::to_string(history.undoSteps()) + " of " + std::to_string(steps) +
+                 " steps to take back");
+            return "undo";
+        }
+        for (int i = 0; i < count; ++i) {
+            if (random().chance(0.5))
+                press(window, Qt::Key_Y, Qt::ControlModifier);
+            else
+                press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        if (history.undoSteps() != steps)
+            fail("redo after undo left " + std::to_string(history.undoSteps()) + " of " +
+                 std::to_string(steps) + " steps to take back");
+        else if (!(m_model->gatherMenuDefinition() == before))
+            fail("after " + std::to_string(count) +
+                 " undo and redo the menu differs from before the undo");
+        return "undo and redo";
+    }
+
+    // Where a key went, for a failure that says it did nothing.
+    static std::string keyPlace(QWidget* window) {
+        const QWidget* active = QApplication::activeWindow();
+        const QWidget* focus = QApplication::focusWidget();
+        return " (pressed on " + window->objectName().toStdString() + ", visible " +
+               std::to_string(window->isVisible()) + ", minimised " +
+               std::to_string(window->isMinimized()) + "; active window " +
+               (active ? active->objectName().toStdString() : "none") + ", focus " +
+               (focus ? focus->metaObject()->className() + std::string(" ") +
+                            focus->objectName().toStdString()
+                      : "none") +
+               ")";
+    }
+
+    // F5: the check's window opens over the set and reads it without
+    // writing; the soak plays with it a little and closes it.
+    const char* checkMenuSet() {
+        finishPendingClicks(timedWindows());
+        const auto files = setFiles(directory());
+        QWidget* window = editorWindow();
+        if (window == nullptr)
+            return gestures().gestureOn(&m_windows->panel());
+        press(window, Qt::Key_F5);
+        FindingsWindow* findings = m_windows->tools().findingsWindow();
+        if (const std::string changed = changedFiles(files, setFiles(directory()));
+            !changed.empty())
+            fail("the check of the menu set changed its files:" + changed);
+        if (!findings->isVisible()) {
+            fail("F5 did not open \"Check Menu Set\"" + keyPlace(window));
+            return "F5";
+        }
+        if (findings->windowTitle() != QLatin1String(FindingsWindow::kTitle))
+            fail("the check's window is titled \"" + fromQString(findings->windowTitle()) + "\"");
+        const QPointer<FindingsWindow> alive(findings);
+        for (int i = random().below(3); i > 0 && alive && findings->isVisible(); --i) {
+            if (QApplication::activeModalWidget() != nullptr)
+                break;
+            gestures().gestureOn(findings);
+        }
+        findings->close();
+        if (findings->isVisible())
+            fail("\"Check Menu Set\" stayed open when closed");
+        return "F5";
+    }
+
+    // F6: the test run shows the open menu and writes nothing; the soak
+    // plays with it a little and ends it with Escape or the frame's close.
+    const char* tryOpenMenu() {
+        finishPendingClicks(timedWindows());
+        const auto files = setFiles(directory());
+        const std::size_t shownBefore = m_layer->shown.size();
+        TryoutWindow* tryout = m_windows->tools().tryoutWindow();
+        QWidget* window = editorWindow();
+        if (window == nullptr)
+            return gestures().gestureOn(&m_windows->panel());
+        impatient(tryout, [&] { press(window, Qt::Key_F6); });
+        if (const std::string changed = changedFiles(files, setFiles(directory()));
+            !changed.empty())
+            fail("the test run changed the set's files:" + changed);
+        if (!tryout->isVisible()) {
+            const bool told = m_layer->shown.size() > shownBefore &&
+                              m_layer->shown.back().text == messages::kIniNotFound;
+            if (!told && !m_endedDuringArrival)
+                fail("F6 neither opened the test run nor said why");
+            return "F6";
+        }
+        for (int i = random().below(4); i > 0 && tryout->isVisible(); --i) {
+            if (QApplication::activeModalWidget() != nullptr)
+                break;
+            impatient(tryout, [&] { gestures().gestureOn(tryout); });
+        }
+        if (const std::string changed = changedFiles(files, setFiles(directory()));
+            !changed.empty())
+            fail("the test run changed the set's files:" + changed);
+        if (tryout->isVisible()) {
+            if (random().chance(0.5))
+                press(tryout, Qt::Key_Escape);
+            else
+                tryout->close();
+        }
+        if (tryout->isVisible())
+            fail("the test run stayed open when ended");
+        return "F6";
+    }
+
+    // Runs `gesture`, which may play the test run's arrival (a large menu
+    // takes many seconds), and mostly ends the run with Escape part way, as
+    // an author who has seen enough does.
+    void impatient(TryoutWindow* tryout, const std::function<void()>& gesture) {
+        m_endedDuringArrival = false;
+        QTimer escape;
+        escape.setSingleShot(true);
+        QObject::connect(&escape, &QTimer::timeout, [this, tryout] {
+            if (!tryout->isVisible())
+                return;
+            m_endedDuringArrival = true;
+            press(tryout, Qt::Key_Escape);
+        });
+        if (random().chance(0.8))
+            escape.start(random().below(400));
+        gesture();
     }
 
     template <typename T> T* panelChild(const char* name) {
@@ -149,14 +338,14 @@ class EditorSoak {
     // Runs while "Menu Saved" is up: the file on disk must be the menu the
     // editor holds, byte for byte, and read back to what the windows show.
     void checkSavedFile() {
-        ++m_savesChecked;
-        const std::string directory = m_dir->path().toStdString();
+        countSave();
+        const std::string directory = this->directory().toStdString();
         const std::string name = m_model->panel().saveFileName();
         const std::string path = resolvePathInDirectory(directory, name);
         const BuildResult expected = buildMenuFile(m_model->gatherMenuDefinition(), editorWriter());
         const std::string written = fileBytes(path);
         if (written != expected.bytes) {
-            m_failures.push_back("the saved file " + name + " differs from the menu on screen");
+            fail("the saved file " + name + " differs from the menu on screen");
             return;
         }
         const ReadResult back = readMenuDefinition(MenuDefinition{}, directory, name);
@@ -188,37 +377,20 @@ class EditorSoak {
                          "\";";
         }
         if (!wrong.empty())
-            m_failures.push_back("the saved file " + name + " reads back otherwise:" + wrong);
+            fail("the saved file " + name + " reads back otherwise:" + wrong);
     }
 
-    std::unique_ptr<SoakRandom> m_random;
-    std::unique_ptr<GestureMaker> m_gestures;
-    std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<RandomAnswerLayer> m_layer;
     std::unique_ptr<EditorModel> m_model;
     std::unique_ptr<EditorWindows> m_windows;
     bool m_closed = false;
-    std::vector<Failure> m_failures;
-    int m_savesChecked = 0;
-    int m_restarts = 0;
+    bool m_endedDuringArrival = false;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const auto options = parseSoakOptions(argc, argv, {1, 2, 3});
-    if (!options) {
-        std::fprintf(stderr, "usage: editor_soak [--seeds 1,2,5-9] [--events N] [--seconds S] "
-                             "[--bound-ms B] [--verbose]\n");
-        return 2;
-    }
     EditorSoak soak;
-    const int status = runSoak(
-        "editor_soak", *options, [&](std::uint32_t seed) { soak.startSeed(seed); },
-        [&](int event) { return soak.step(event); }, [&] { return soak.check(); },
-        [&] { soak.endSeed(); });
-    std::printf("editor_soak: %d saves read back and matched, %d restarts after Exit\n",
-                soak.savesChecked(), soak.restarts());
-    return status;
+    return soakMain("editor_soak", argc, argv, soak);
 }

@@ -1,5 +1,6 @@
 #include "soak_harness.h"
 
+#include "menu_definition.h"
 #include "qt_window_layer.h"
 
 #include <QAbstractButton>
@@ -110,10 +111,10 @@ bool SoakRandom::chance(double p) {
 }
 
 QString SoakRandom::text() {
-    // Path characters and characters outside Windows-1252 (Polish, Greek,
-    // CJK, an emoji).
-    static const QString pool =
-        QStringLiteral("abcdefgXYZ019 &&._-\\/:*?\"<>|\u00e9\u20ac\u015b\u03a9\u65e5\U0001F600\t");
+    // Path characters, the marker the file uses for line breaks, and
+    // characters outside Windows-1252 (Polish, Greek, CJK, an emoji).
+    static const QString pool = QStringLiteral(
+        "abcdefgXYZ019 &&._-\\/:*?\"<>|\u00b6\u00e9\u20ac\u015b\u03a9\u65e5\U0001F600\t");
     QString typed;
     const int length = below(4) == 0 ? below(40) : below(8);
     for (int i = 0; i < length; ++i) {
@@ -125,6 +126,10 @@ QString SoakRandom::text() {
         typed += c;
     }
     return typed;
+}
+
+std::string multiLineReadBack(const std::string& shown) {
+    return decodeLineBreaks(encodeLineBreaks(shown));
 }
 
 void RandomAnswerLayer::message(const std::string& text, const std::string& title,
@@ -235,11 +240,16 @@ QWidget* GestureMaker::pickWidget(QWidget* top) {
 
 const char* GestureMaker::click(QWidget* widget, Qt::MouseButton button, bool twice) {
     const QPoint at = pointIn(m_random, widget);
+    const QPointer<QWidget> alive(widget);
     if (twice) {
         QTest::mouseDClick(widget, button, {}, at);
+        // The test double click ends on its second press; a mouse lets go
+        // after it, and a scroll bar pressed twice would otherwise go on
+        // stepping as if its arrow were held.
+        if (alive)
+            QTest::mouseRelease(widget, button, {}, at);
         return "double click";
     }
-    const QPointer<QWidget> alive(widget);
     QTest::mousePress(widget, button, {}, at);
     if (alive)
         QTest::mouseRelease(widget, button, {}, at);
@@ -370,7 +380,27 @@ const char* GestureMaker::choose(QWidget* top) {
     return "choose";
 }
 
+SliderPeek::SliderAction SliderPeek::repeating(const QAbstractSlider& bar) {
+    return (bar.*(&SliderPeek::repeatAction))();
+}
+
+void activateWindow(QWidget* window) {
+    if (window->windowType() == Qt::Popup)
+        return;
+    window->activateWindow();
+    // An activation still queued for another window would otherwise arrive
+    // after this one and take the keys there.
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(window);
+    // A window the platform does not activate (one still hidden) is left
+    // as it is; the gesture shows what then happens.
+    static_cast<void>(QTest::qWaitForWindowActive(window, 1000));
+}
+
 const char* GestureMaker::gestureOn(QWidget* target) {
+    // A click or key reaches only the active window, as on a desktop; sent
+    // to another, its keys would run the active window's shortcuts.
+    activateWindow(target->window());
     const int kind = m_random.below(100);
     if (kind < 24)
         return click(pickWidget(target), Qt::LeftButton, false);
@@ -445,11 +475,31 @@ void GestureMaker::driveModal() {
     gestureOn(box);
 }
 
+void finishPendingClicks(const std::vector<QWidget*>& windows) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto anyDown = [&] {
+        for (QWidget* window : windows) {
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+                if (button->isDown())
+                    return true;
+            }
+        }
+        return false;
+    };
+    while (anyDown() && clock.elapsed() < 2000)
+        QTest::qWait(10);
+}
+
 Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs) {
     std::vector<QPointer<QTimer>> timers;
+    std::vector<QPointer<QAbstractSlider>> bars;
     for (QWidget* window : windows) {
         for (QTimer* timer : window->findChildren<QTimer*>())
             timers.emplace_back(timer);
+        // A scroll bar steps by a timer of its own while an arrow is held.
+        for (QAbstractSlider* bar : window->findChildren<QAbstractSlider*>())
+            bars.emplace_back(bar);
     }
     QElapsedTimer clock;
     clock.start();
@@ -460,6 +510,10 @@ Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs) {
                 running += " " + timer->objectName().toStdString() + "(" +
                            timer->parent()->objectName().toStdString() + ")";
         }
+        for (const auto& bar : bars) {
+            if (bar && SliderPeek::repeating(*bar) != QAbstractSlider::SliderNoAction)
+                running += " the repeat of " + bar->objectName().toStdString();
+        }
         if (running.empty())
             return {};
         if (clock.elapsed() > graceMs)
@@ -469,10 +523,47 @@ Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs) {
     }
 }
 
-int runSoak(const char* program, const SoakOptions& options,
-            const std::function<void(std::uint32_t seed)>& startSeed,
-            const std::function<const char*(int event)>& step,
-            const std::function<Failure()>& check, const std::function<void()>& endSeed) {
+void ProgramSoak::beginSeed(std::uint32_t seed) {
+    m_random = std::make_unique<SoakRandom>(seed);
+    m_gestures = std::make_unique<GestureMaker>(*m_random);
+    m_directory = std::make_unique<QTemporaryDir>();
+    m_failures.clear();
+    prepareDirectory();
+    startProgram();
+    m_gestures->startModalDriver();
+}
+
+void ProgramSoak::finishSeed() {
+    m_gestures->stopModalDriver();
+    stopProgram();
+    QApplication::processEvents();
+    m_directory.reset();
+}
+
+const char* ProgramSoak::step(int) {
+    if (programEnded()) {
+        // A gesture ended the program: start it again on the same directory.
+        stopProgram();
+        startProgram();
+        ++m_restarts;
+        return "start again";
+    }
+    return gesture();
+}
+
+Failure ProgramSoak::check() {
+    if (!m_failures.empty())
+        return m_failures.front();
+    if (programEnded())
+        return {};
+    return runawayTimers(timedWindows(), 1500);
+}
+
+QString ProgramSoak::directory() const {
+    return m_directory->path();
+}
+
+int runSoak(const char* program, const SoakOptions& options, ProgramSoak& soak) {
     Watchdog watchdog(options.boundMs);
     QElapsedTimer total;
     total.start();
@@ -483,12 +574,12 @@ int runSoak(const char* program, const SoakOptions& options,
         if (options.seconds > 0 && total.elapsed() > options.seconds * 1000)
             break;
         const std::uint32_t seed = options.seeds[i];
-        startSeed(seed);
+        soak.beginSeed(seed);
         for (int event = 0; event < options.events; ++event) {
             watchdog.begin(seed, event, "gesture");
             QElapsedTimer clock;
             clock.start();
-            const char* what = step(event);
+            const char* what = soak.step(event);
             const qint64 took = clock.elapsed();
             watchdog.end();
             slowest = std::max(slowest, took);
@@ -502,7 +593,7 @@ int runSoak(const char* program, const SoakOptions& options,
                           std::to_string(options.boundMs) + " ms";
             if (failure.empty()) {
                 watchdog.begin(seed, event, "checks");
-                failure = check();
+                failure = soak.check();
                 watchdog.end();
             }
             if (!failure.empty()) {
@@ -513,13 +604,28 @@ int runSoak(const char* program, const SoakOptions& options,
                 return 1;
             }
         }
-        endSeed();
+        soak.finishSeed();
         ++seedsRun;
     }
     std::printf("%s: %zu seeds, %lld gestures, %.1f s, slowest gesture %lld ms, no failure\n",
                 program, seedsRun, events, total.elapsed() / 1000.0,
                 static_cast<long long>(slowest));
     return 0;
+}
+
+int soakMain(const char* program, int argc, char** argv, ProgramSoak& soak) {
+    const auto options = parseSoakOptions(argc, argv, {1, 2, 3});
+    if (!options) {
+        std::fprintf(stderr,
+                     "usage: %s [--seeds 1,2,5-9] [--events N] [--seconds S] [--bound-ms B] "
+                     "[--verbose]\n",
+                     program);
+        return 2;
+    }
+    const int status = runSoak(program, *options, soak);
+    std::printf("%s: %d saves read back and matched, %d restarts after Exit\n", program,
+                soak.savesChecked(), soak.restarts());
+    return status;
 }
 
 } // namespace orv::soak

@@ -6,11 +6,14 @@
 
 #include "scripted_window_layer.h"
 
+#include <QAbstractSlider>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -47,6 +50,15 @@ class SoakRandom {
   private:
     std::mt19937 m_engine;
 };
+
+// What a multi-line text shown on screen reads back as once saved. The file
+// holds such a text on one line: each CR is written as the marker "¶", each
+// LF is dropped, and reading turns every marker into CR LF. So a line break
+// comes back as CR LF, and a marker the author typed comes back as a line
+// break too: the format cannot tell the two apart, and the player relies on
+// the marker, so this round trip is what a save must give. Single-line texts
+// are written as they stand and are compared exactly.
+std::string multiLineReadBack(const std::string& shown);
 
 // The scripted fake with the real file system behind it, answering every
 // question and input box at random. Yields run the event loop, as the real
@@ -95,6 +107,10 @@ class Watchdog {
     std::thread m_thread;
 };
 
+// Makes `window` the active one, as a click on it or the taskbar does, and
+// waits until the platform agrees; popups are left as they are.
+void activateWindow(QWidget* window);
+
 // What a failed check says; empty when the check passed.
 using Failure = std::string;
 
@@ -133,17 +149,80 @@ class GestureMaker {
     QObject m_tickContext;
 };
 
+// Waits until no button of `windows` is down. A button pressed through its
+// Alt+letter shortcut shows itself down and clicks itself a moment later;
+// a check that compares the menu or the files before and after a gesture
+// must not take that click for the gesture's own doing.
+void finishPendingClicks(const std::vector<QWidget*>& windows);
+
+// What a scroll bar repeats while its arrow or page area is held
+// (SliderNoAction when nothing); the slider keeps it to its subclasses.
+struct SliderPeek : QAbstractSlider {
+    static SliderAction repeating(const QAbstractSlider& bar);
+};
+
 // Timers of `windows` still running `graceMs` after a gesture, while no
-// button is held: named by their object names. Timers in `mayRun` (by object
+// button is held, and scroll bars still repeating: named by their object
+// names. Timers in `mayRun` (by object
 // name) are left alone.
 Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs);
 
-// Runs `seeds`, each for `events` gestures made by `step`; `step` returns the
-// gesture's name and a failure. Prints each failure with its seed and event
-// number and returns the process exit status.
-int runSoak(const char* program, const SoakOptions& options,
-            const std::function<void(std::uint32_t seed)>& startSeed,
-            const std::function<const char*(int event)>& step,
-            const std::function<Failure()>& check, const std::function<void()>& endSeed);
+// One program's half of a soak: its windows, its gestures and the checks
+// made after them. The harness makes each seed's random numbers, gestures,
+// directory and modal driver, starts the program again when a gesture ended
+// it, and reports the failures the program's checks record.
+class ProgramSoak {
+  public:
+    virtual ~ProgramSoak() = default;
+
+    void beginSeed(std::uint32_t seed);
+    void finishSeed();
+    // One gesture; returns its name.
+    const char* step(int event);
+    // The first failure recorded so far, else the timers of the program's
+    // windows.
+    Failure check();
+
+    int savesChecked() const { return m_savesChecked; }
+    int restarts() const { return m_restarts; }
+
+  protected:
+    // Lays out the seed's files in `directory()` and whatever the seed
+    // decides about them, before the program first starts.
+    virtual void prepareDirectory() = 0;
+    virtual void startProgram() = 0;
+    virtual void stopProgram() = 0;
+    // Whether a gesture ended the program (its Exit, Cancel or close).
+    virtual bool programEnded() const = 0;
+    // One gesture on the running program.
+    virtual const char* gesture() = 0;
+    // The windows whose timers must stop after each gesture.
+    virtual std::vector<QWidget*> timedWindows() = 0;
+
+    SoakRandom& random() { return *m_random; }
+    GestureMaker& gestures() { return *m_gestures; }
+    QString directory() const;
+    // Records a failed check; runSoak reports it with the seed and the event.
+    void fail(Failure failure) { m_failures.push_back(std::move(failure)); }
+    // Counts a save read back and found to hold what was shown.
+    void countSave() { ++m_savesChecked; }
+
+  private:
+    std::unique_ptr<SoakRandom> m_random;
+    std::unique_ptr<GestureMaker> m_gestures;
+    std::unique_ptr<QTemporaryDir> m_directory;
+    std::vector<Failure> m_failures;
+    int m_savesChecked = 0;
+    int m_restarts = 0;
+};
+
+// Runs the seeds of `options`, each for its number of gestures. Prints each
+// failure with its seed and event number, and a summary line; returns the
+// process exit status.
+int runSoak(const char* program, const SoakOptions& options, ProgramSoak& soak);
+
+// A soak program's whole run from its command line: the options, the run and
+// the figures of its saves and restarts.
+int soakMain(const char* program, int argc, char** argv, ProgramSoak& soak);
 
 } // namespace orv::soak

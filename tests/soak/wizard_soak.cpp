@@ -43,40 +43,25 @@ std::string describe(const MenuButton& b) {
            b.description + "\"";
 }
 
-class WizardSoak {
-  public:
-    void startSeed(std::uint32_t seed) {
-        m_random = std::make_unique<SoakRandom>(seed);
-        m_gestures = std::make_unique<GestureMaker>(*m_random);
-        m_root = std::make_unique<QTemporaryDir>();
-        m_directory = m_root->path() + "/setup";
+class WizardSoak : public ProgramSoak {
+  protected:
+    void prepareDirectory() override {
+        const QString root = directory();
+        m_directory = root + "/setup";
         QDir().mkpath(m_directory);
-        QDir().mkpath(m_root->path() + "/pictures");
+        QDir().mkpath(root + "/pictures");
         drawBitmap(m_directory + "/logo.bmp", 400, 300);
-        drawBitmap(m_root->path() + "/pictures/wide.bmp", 800, 120);
-        drawBitmap(m_root->path() + "/pictures/small.bmp", 60, 40);
-        start();
-        m_gestures->startModalDriver();
+        drawBitmap(root + "/pictures/wide.bmp", 800, 120);
+        drawBitmap(root + "/pictures/small.bmp", 60, 40);
     }
 
-    void endSeed() {
-        m_gestures->stopModalDriver();
-        stop();
-        QApplication::processEvents();
-        m_root.reset();
-    }
+    bool programEnded() const override { return m_window == nullptr || !m_window->isVisible(); }
 
-    const char* step(int) {
-        if (m_window == nullptr || !m_window->isVisible()) {
-            stop();
-            start();
-            ++m_restarts;
-            return "start again";
-        }
+    const char* gesture() override {
         QWidget* box = QApplication::activeModalWidget();
         if (box != nullptr)
-            return m_gestures->gestureOn(box);
-        const int kind = m_random->below(100);
+            return gestures().gestureOn(box);
+        const int kind = random().below(100);
         if (kind < 10)
             return walkForward();
         if (kind < 22)
@@ -85,26 +70,16 @@ class WizardSoak {
             return clickIfShown(m_window->backButton(), "Back");
         if (kind < 34)
             return clickIfShown(m_window->controls().finish, "Finish");
-        if (kind < 35 && m_random->chance(0.3))
+        if (kind < 35 && random().chance(0.3))
             return clickIfShown(m_window->cancelButton(), "Cancel");
-        return m_gestures->gestureOn(m_window.get());
+        return gestures().gestureOn(m_window.get());
     }
 
-    Failure check() {
-        if (!m_failures.empty())
-            return m_failures.front();
-        if (m_window == nullptr || !m_window->isVisible())
-            return {};
-        return runawayTimers({m_window.get()}, 1500);
-    }
+    std::vector<QWidget*> timedWindows() override { return {m_window.get()}; }
 
-    int savesChecked() const { return m_savesChecked; }
-    int restarts() const { return m_restarts; }
-
-  private:
-    void start() {
-        m_layer = std::make_unique<RandomAnswerLayer>(*m_random);
-        DriveTable drives({{"C:", m_root->path(), ""}});
+    void startProgram() override {
+        m_layer = std::make_unique<RandomAnswerLayer>(random());
+        DriveTable drives({{"C:", directory(), ""}});
         m_window = std::make_unique<WizardWindow>(*m_layer, m_directory.toStdString(), 15, drives);
         m_layer->onMessage = [this](const std::string& text, const std::string&) {
             if (text == kMenuSavedMessage)
@@ -114,14 +89,15 @@ class WizardSoak {
         m_window->show();
     }
 
-    void stop() {
+    void stopProgram() override {
         m_window.reset();
         m_layer.reset();
     }
 
+  private:
     const char* clickIfShown(QPushButton* button, const char* what) {
         if (!button->isVisible() || !button->isEnabled())
-            return m_gestures->gestureOn(m_window.get());
+            return gestures().gestureOn(m_window.get());
         QTest::mouseClick(button, Qt::LeftButton);
         return what;
     }
@@ -129,7 +105,7 @@ class WizardSoak {
     // Next after Next, as an author who knows the way, filling an empty
     // entry of the page first so that the step is not refused.
     const char* walkForward() {
-        const int steps = 1 + m_random->below(14);
+        const int steps = 1 + random().below(14);
         for (int i = 0; i < steps && m_window && m_window->isVisible(); ++i) {
             if (QApplication::activeModalWidget() != nullptr)
                 break;
@@ -137,12 +113,12 @@ class WizardSoak {
             if (stage >= 0 && stage < kWizardStages) {
                 for (QLineEdit* entry : m_window->stagePage(stage)->findChildren<QLineEdit*>()) {
                     if (entry->isVisible() && entry->isEnabled() && entry->text().isEmpty())
-                        QTest::keyClicks(entry, QStringLiteral("Item %1").arg(m_random->below(99)));
+                        QTest::keyClicks(entry, QStringLiteral("Item %1").arg(random().below(99)));
                 }
             }
             // Another button, or on to the last pages.
             QCheckBox* another = m_window->controls().addAnother;
-            if (another->isVisible() && another->isEnabled() && m_random->chance(0.5))
+            if (another->isVisible() && another->isEnabled() && random().chance(0.5))
                 QTest::mouseClick(another, Qt::LeftButton, {}, QPoint(4, another->height() / 2));
             if (!m_window->nextButton()->isEnabled())
                 break;
@@ -154,7 +130,7 @@ class WizardSoak {
     // Runs while the saved message is up: the menu file must read back to
     // what the pages hold.
     void checkSavedFile() {
-        ++m_savesChecked;
+        countSave();
         const FinishInputs in = m_window->finishPage().gatherInputs();
         const std::string directory = m_directory.toStdString();
         const ReadResult back = readMenuDefinition(MenuDefinition{}, directory, in.iniFileName);
@@ -173,12 +149,13 @@ class WizardSoak {
             MenuButton expected = in.buttons[static_cast<std::size_t>(k)];
             expected.exitOnClick = expected.exitOnClick != 0 ? 1 : 0;
             expected.argument.clear();
+            expected.description = multiLineReadBack(expected.description);
             const MenuButton& got = d.buttons[static_cast<std::size_t>(k)];
             if (describe(got) != describe(expected))
                 wrong += " button " + std::to_string(k) + " " + describe(got) + " shown " +
                          describe(expected) + ";";
         }
-        if (d.defaultText != in.defaultText)
+        if (d.defaultText != multiLineReadBack(in.defaultText))
             wrong += " text \"" + d.defaultText + "\" shown \"" + in.defaultText + "\";";
         if (d.buttonGap != in.buttonGap || d.buttonWidth != in.buttonWidth ||
             d.buttonHeight != in.buttonHeight || d.orientation != in.orientation ||
@@ -192,19 +169,14 @@ class WizardSoak {
             d.textBlue != std::to_string(in.textBlue))
             wrong += " text format differs;";
         if (!wrong.empty())
-            m_failures.push_back("the saved file " + in.iniFileName +
-                                 " reads back otherwise:" + wrong);
+            fail("the saved file " + in.iniFileName + " reads back otherwise:" + wrong);
     }
 
-    std::unique_ptr<SoakRandom> m_random;
-    std::unique_ptr<GestureMaker> m_gestures;
-    std::unique_ptr<QTemporaryDir> m_root;
+    // The program directory, inside the seed's directory, which also holds
+    // pictures elsewhere on the drive.
     QString m_directory;
     std::unique_ptr<RandomAnswerLayer> m_layer;
     std::unique_ptr<WizardWindow> m_window;
-    std::vector<Failure> m_failures;
-    int m_savesChecked = 0;
-    int m_restarts = 0;
 };
 
 } // namespace
@@ -212,18 +184,6 @@ class WizardSoak {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     useWizardStyle();
-    const auto options = parseSoakOptions(argc, argv, {1, 2, 3});
-    if (!options) {
-        std::fprintf(stderr, "usage: wizard_soak [--seeds 1,2,5-9] [--events N] [--seconds S] "
-                             "[--bound-ms B] [--verbose]\n");
-        return 2;
-    }
     WizardSoak soak;
-    const int status = runSoak(
-        "wizard_soak", *options, [&](std::uint32_t seed) { soak.startSeed(seed); },
-        [&](int event) { return soak.step(event); }, [&] { return soak.check(); },
-        [&] { soak.endSeed(); });
-    std::printf("wizard_soak: %d saves read back and matched, %d restarts after Exit\n",
-                soak.savesChecked(), soak.restarts());
-    return status;
+    return soakMain("wizard_soak", argc, argv, soak);
 }
