@@ -22,6 +22,12 @@ EditorModel::EditorModel(WindowLayer& layer, std::string programDirectory, int t
     m_panel.layoutCanvas = [this] { m_canvas.layoutCanvas(); };
     m_panel.playAnimationPreview = [this] { m_preview.playAnimationPreview(); };
     m_interaction.setObserver(this);
+    m_interaction.firstButtonMovedBy = [this](double dx, double dy) {
+        m_preview.firstButtonMovedBy(dx, dy);
+    };
+    m_interaction.firstButtonPutAt = [this](double left, double top) {
+        m_preview.firstButtonPutAt(left, top);
+    };
 }
 
 EditorModel::~EditorModel() {

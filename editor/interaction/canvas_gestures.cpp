@@ -95,6 +95,19 @@ bool CanvasGestures::eventFilter(QObject* watched, QEvent* event) {
         const int pressed = std::exchange(m_pressedCell, -1);
         m_interaction.onNudgeRelease(pressed);
     }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        // The push button takes the second press of a double click as a
+        // press of its own, and its release as a second click: Button
+        // Properties would open again as soon as the author closed it. One
+        // double click is one click, so the second press is let go unclicked.
+        for (int k = 0; k < kCanvasSlots; ++k) {
+            if (watched == m_canvas.lButton(k)) {
+                m_doubleClickedSlot = k;
+                m_canvas.lButton(k)->setDown(false);
+                return true;
+            }
+        }
+    }
     if (!isMouseEvent(event->type()))
         return QObject::eventFilter(watched, event);
     for (int k = 0; k < kCanvasSlots; ++k) {
@@ -139,9 +152,12 @@ void CanvasGestures::buttonEvent(int slot, QEvent* event) {
         if (mouse->button() == Qt::LeftButton) {
             // The push button judged the last move against its place before
             // the strip caught up with the pointer, and may think the pointer
-            // left it. A release over the button is a click all the same.
+            // left it. A release over the button is a click all the same,
+            // except the release that ends a double click.
             QPushButton* pushButton = m_canvas.lButton(slot);
-            pushButton->setDown(pushButton->rect().contains(mouse->position().toPoint()));
+            const bool doubleClick = std::exchange(m_doubleClickedSlot, -1) == slot;
+            pushButton->setDown(!doubleClick &&
+                                pushButton->rect().contains(mouse->position().toPoint()));
         }
         if (const int button = modelButton(mouse->button()))
             m_interaction.onButtonRelease(slot, button);

@@ -57,6 +57,8 @@ class CanvasGestures : public QObject {
     bool m_imagePressed = false;
     // The cell a mouse button went down on, -1 for none.
     int m_pressedCell = -1;
+    // The button a double click went to, until its release; -1 for none.
+    int m_doubleClickedSlot = -1;
 };
 
 } // namespace orv

@@ -86,7 +86,7 @@ void CanvasInteraction::onButtonMove(int slot, double x, double y) {
         const double dy = y - m_state.pressY;
         const int count = slotsInUse();
         for (int j = 0; j < count; ++j)
-            m_canvas.moveSlot(j, dx, dy);
+            moveSlot(j, dx, dy);
         if (++m_state.dragRepaintCount > kMovesBetweenRepaints) {
             if (repaintCanvas)
                 repaintCanvas();
@@ -160,8 +160,7 @@ void CanvasInteraction::onTextAreaPress(int button, double x, double y) {
     // A press at the left-most pixel column moves nothing, so it starts no
     // gesture.
     if (x > 0) {
-        const CanvasState& s = m_canvas.state();
-        m_movedFrom = {s.textLeft, s.textTop, s.textRight, s.textBottom};
+        m_movedFrom = textAreaEdges();
         m_heldGesture = beginGesture(Gesture::textAreaMove);
     }
 }
@@ -190,11 +189,9 @@ void CanvasInteraction::onTextAreaRelease() {
     const std::uint64_t gesture = m_heldGesture;
     m_heldGesture = 0;
     if (gesture != 0) {
-        const CanvasState& s = m_canvas.state();
-        const std::array<double, 4> now = {s.textLeft, s.textTop, s.textRight, s.textBottom};
         // A moved text area is an unsaved change like any other; without the
         // flag, Exit would let the author lose the move without a question.
-        if (now != m_movedFrom)
+        if (textAreaEdges() != m_movedFrom)
             m_flags.modified = true;
         endGesture(gesture);
     }
@@ -273,8 +270,10 @@ void CanvasInteraction::onControlPress(int button, double x, double y) {
     m_heldButton = button;
     m_state.controlPressX = x;
     m_state.controlPressY = wholeTwips(y);
-    if (x > 0)
+    if (x > 0) {
+        m_controlFrom = controlPlace();
         m_heldGesture = beginGesture(Gesture::controlDrag);
+    }
 }
 
 void CanvasInteraction::onControlMove(double x, double y) {
@@ -297,7 +296,13 @@ void CanvasInteraction::onControlRelease() {
     m_held = Held::none;
     const std::uint64_t gesture = m_heldGesture;
     m_heldGesture = 0;
-    endGesture(gesture);
+    if (gesture != 0) {
+        // The control's place is saved with the menu, so a drag that moved
+        // it must make Exit ask, as a moved text area does.
+        if (controlPlace() != m_controlFrom)
+            m_flags.modified = true;
+        endGesture(gesture);
+    }
 }
 
 // --- The nudge pad -------------------------------------------------------
@@ -327,21 +332,31 @@ void CanvasInteraction::askResetQuestions() {
                     MessageIcon::question)) {
         const std::uint64_t gesture = beginGesture(Gesture::centreReset);
         m_canvas.setFirstButtonPosition(0, 0);
+        if (firstButtonPutAt)
+            firstButtonPutAt(0, 0);
         m_canvas.layoutCanvas();
         endGesture(gesture);
     }
     if (m_layer.ask(messages::kFindTextBox, messages::kFindTextBoxTitle, MessageIcon::question)) {
         const std::uint64_t gesture = beginGesture(Gesture::centreReset);
+        const std::array<double, 4> before = textAreaEdges();
         // One twip in from the corner; the file then stores 0, 0, 64, 64.
         m_canvas.setTextRect(1, 1, 64.0 * tpp, 64.0 * tpp);
         selectTextArea();
+        // A reset that moved the text area is an unsaved change; one that
+        // found it already home changes nothing to save.
+        if (textAreaEdges() != before)
+            m_flags.modified = true;
         endGesture(gesture);
     }
     if (m_layer.ask(messages::kRetrieveControl, messages::kRetrieveControlTitle,
                     MessageIcon::question)) {
         const std::uint64_t gesture = beginGesture(Gesture::centreReset);
+        const std::array<double, 2> before = controlPlace();
         m_canvas.setControlPosition(1, 1);
         m_canvas.placeControl(0, 0);
+        if (controlPlace() != before)
+            m_flags.modified = true;
         endGesture(gesture);
     }
 }
@@ -379,7 +394,7 @@ void CanvasInteraction::onNudgeTick() {
     if (m_heldGesture == 0)
         m_heldGesture = beginGesture(Gesture::nudgeHold);
     const int tpp = m_canvas.state().twipsPerPixel;
-    m_canvas.moveSlot(0, double(step.dx) * tpp, double(step.dy) * tpp);
+    moveSlot(0, double(step.dx) * tpp, double(step.dy) * tpp);
 }
 
 // --- Holds, timers and gestures ------------------------------------------
@@ -440,6 +455,22 @@ void CanvasInteraction::endGesture(std::uint64_t token) {
     m_gestureOpen = false;
     if (m_observer)
         m_observer->gestureEnded(m_openGesture);
+}
+
+void CanvasInteraction::moveSlot(int slot, double dx, double dy) {
+    m_canvas.moveSlot(slot, dx, dy);
+    if (slot == 0 && firstButtonMovedBy)
+        firstButtonMovedBy(dx, dy);
+}
+
+std::array<double, 4> CanvasInteraction::textAreaEdges() const {
+    const CanvasState& s = m_canvas.state();
+    return {s.textLeft, s.textTop, s.textRight, s.textBottom};
+}
+
+std::array<double, 2> CanvasInteraction::controlPlace() const {
+    const CanvasState& s = m_canvas.state();
+    return {s.controlLeft, s.controlTop};
 }
 
 int CanvasInteraction::slotsInUse() const {

@@ -90,6 +90,11 @@ class CanvasInteraction {
     std::function<void(int interval)> setRepeatTimer;
     // The nudge pad's border moved to another cell (or went away).
     std::function<void()> nudgePadChanged;
+    // The author moved the first button by (dx, dy) twips, or put it at a
+    // place; a preview that holds it in mid-flight keeps its resting place
+    // from these, so that a save or a step writes where the author put it.
+    std::function<void(double dx, double dy)> firstButtonMovedBy;
+    std::function<void(double left, double top)> firstButtonPutAt;
 
     // Told where each author gesture begins and ends; may be null. See
     // gesture_observer.h.
@@ -150,6 +155,12 @@ class CanvasInteraction {
     // Ends the gesture of that number if it is still the open one.
     void endGesture(std::uint64_t token);
     int slotsInUse() const;
+    // Moves slot k by (dx, dy) twips, telling firstButtonMovedBy for slot 0.
+    void moveSlot(int slot, double dx, double dy);
+    // What the file keeps of the text area and of the control, in twips, to
+    // tell whether a gesture or a reset moved them.
+    std::array<double, 4> textAreaEdges() const;
+    std::array<double, 2> controlPlace() const;
 
     CanvasModel& m_canvas;
     const LayoutSettings& m_settings;
@@ -165,6 +176,8 @@ class CanvasInteraction {
     std::uint64_t m_heldGesture = 0;
     // The text area's edges when its move began, to tell whether it moved.
     std::array<double, 4> m_movedFrom{};
+    // The control's recorded place when its drag began.
+    std::array<double, 2> m_controlFrom{};
     // The gesture told as begun and not yet as ended, and its number.
     bool m_gestureOpen = false;
     Gesture m_openGesture = Gesture::stripDrag;

@@ -65,8 +65,16 @@ void AnimationPreview::playAnimationPreview() {
     }
 
     m_playing = false;
-    if (!m_stopped && !sameHomes(input, currentInput()))
-        m_canvas.layoutCanvas();
+    if (!m_stopped) {
+        // The frames bring the first button home as it was when the preview
+        // began; a drag or a nudge meanwhile put its home elsewhere.
+        const TwipRect now = m_canvas.state().slot(0).rect;
+        const bool moved = now.left != m_restingPlace.left || now.top != m_restingPlace.top;
+        if (moved)
+            m_canvas.setFirstButtonPosition(m_restingPlace.left, m_restingPlace.top);
+        if (moved || !sameHomes(input, currentInput()))
+            m_canvas.layoutCanvas();
+    }
     if (enableStyleList)
         enableStyleList(true);
     if (focusStyleList)
@@ -83,6 +91,18 @@ std::optional<AnimationPreview::Place> AnimationPreview::firstButtonRestingPlace
     if (!m_playing || m_stopped)
         return std::nullopt;
     return m_restingPlace;
+}
+
+void AnimationPreview::firstButtonMovedBy(double dx, double dy) {
+    if (!m_playing)
+        return;
+    m_restingPlace.left += dx;
+    m_restingPlace.top += dy;
+}
+
+void AnimationPreview::firstButtonPutAt(double left, double top) {
+    if (m_playing)
+        m_restingPlace = {left, top};
 }
 
 void AnimationPreview::apply(const AnimationStep& step) {

@@ -21,8 +21,9 @@ namespace orv {
 // frame. What the author does meanwhile must not be spoilt by buttons caught
 // in mid-flight, hence:
 //   - a save made during the preview writes the first button's place from
-//     before the preview (firstButtonRestingPlace), not where the animation
-//     happens to hold it;
+//     before the preview (firstButtonRestingPlace), moved by whatever drag,
+//     nudge or reset the author made since, not where the animation happens
+//     to hold it; the preview ends with the strip laid out from there;
 //   - a layout pass that ran during the preview laid the strip out from a
 //     first button in mid-flight; when the preview has brought it home and
 //     finds the home positions changed, it runs the layout pass once more;
@@ -58,8 +59,14 @@ class AnimationPreview {
         double left = 0;
         double top = 0;
     };
-    // While the preview plays, where the first button stood when it began.
+    // While the preview plays, where the first button stood when it began,
+    // or where the author has put it since.
     std::optional<Place> firstButtonRestingPlace() const;
+    // The author moved the first button during the preview (a drag, a nudge)
+    // or put it somewhere (a reset); where it rests follows. Outside a
+    // preview these do nothing.
+    void firstButtonMovedBy(double dx, double dy);
+    void firstButtonPutAt(double left, double top);
 
     // The preview's inputs as the canvas and panel hold them now.
     AnimationInput currentInput() const;

@@ -117,6 +117,24 @@ TEST(AnimationPreview, FramesMoveTheCanvasButtonsAndLeaveUnusedSlotsAlone) {
               }()));
 }
 
+TEST(AnimationPreview, ButtonsHiddenForAMissingBackgroundAreShownByThePreview) {
+    PreviewFixture t;
+    // The background goes away: the next layout pass hides every button.
+    t.f.layer.files.erase(t.f.path("back.bmp"));
+    t.m->flags().backgroundReloadPending = false;
+    t.m->canvas().layoutCanvas();
+    for (int k = 0; k < 3; ++k)
+        ASSERT_FALSE(t.place(k).visible) << k;
+    t.m->panel().chooseAnimationStyle(1);
+    // Frame 1 already shows the first button, and every button ends shown.
+    ASSERT_FALSE(t.frames.empty());
+    EXPECT_TRUE(t.frames[0][0].visible);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(t.place(k).visible) << k;
+    for (int k = 3; k < kCanvasSlots; ++k)
+        EXPECT_FALSE(t.place(k).visible) << k;
+}
+
 TEST(AnimationPreview, NothingPlaysWhileAMenuIsLoading) {
     PreviewFixture t;
     t.m->flags().loadingInProgress = true;
@@ -198,15 +216,66 @@ TEST(AnimationPreview, ALayoutPassDuringThePreviewEndsWithTheStripLaidOutFromIts
 }
 
 TEST(AnimationPreview, ASaveDuringThePreviewWritesTheFirstButtonWhereItStood) {
-    for (const int frame : {1, 20, 100}) {
-        SCOPED_TRACE(frame);
+    using Action = std::function<void(EditorModel&)>;
+    const Action none = [](EditorModel&) {};
+    // A right-drag on button 2 by (10, 20) pixels: the strip follows from the
+    // seventh move.
+    const Action drag = [](EditorModel& m) {
+        m.interaction().onButtonPress(1, kRightButton, 30, 30);
+        for (int i = 0; i < 6; ++i)
+            m.interaction().onButtonMove(1, 30, 30);
+        m.interaction().onButtonMove(1, 30 + 150, 30 + 300);
+        m.interaction().onButtonRelease(1, kRightButton);
+    };
+    // One tick of the right-hand cell: one pixel to the right.
+    const Action nudge = [](EditorModel& m) {
+        m.interaction().onNudgePress(5);
+        m.interaction().onNudgeTick();
+        m.interaction().onNudgeRelease(5);
+    };
+    const Action centre = [](EditorModel& m) {
+        m.interaction().onNudgePress(kNudgeCentre);
+        m.interaction().onNudgeRelease(kNudgeCentre);
+    };
+    struct Case {
+        const char* what;
+        int style;
+        int frame;
+        Action before;
+        int left;
+        int top;
+    };
+    // Style 9 plays slot 0 last, so it waits outside the canvas at frame 20;
+    // style 1 plays it first, in mid-flight at frame 3.
+    const Case cases[] = {
+        {"save at frame 1", 9, 1, none, 40, 30},
+        {"save at frame 20", 9, 20, none, 40, 30},
+        {"save at frame 100", 9, 100, none, 40, 30},
+        {"drag then save, slot 0 waiting", 9, 20, drag, 50, 50},
+        {"drag then save, slot 0 in flight", 1, 3, drag, 50, 50},
+        {"nudge then save, slot 0 waiting", 9, 20, nudge, 41, 30},
+        {"nudge then save, slot 0 in flight", 1, 3, nudge, 41, 30},
+        {"buttons sent home then save", 1, 3, centre, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         PreviewFixture t;
-        t.during[frame] = [&t] { t.m->saveMenu(); };
-        t.m->panel().chooseAnimationStyle(9); // slot 0 plays last
+        t.f.layer.answers = {true, false, false};
+        t.during[c.frame] = [&t, &c] {
+            c.before(*t.m);
+            t.m->saveMenu();
+        };
+        t.m->panel().chooseAnimationStyle(c.style);
         const ReadResult saved = readMenuDefinition({}, t.f.directory(), "orvamenu.ini");
-        EXPECT_EQ(saved.definition.firstButtonLeft, 40);
-        EXPECT_EQ(saved.definition.firstButtonTop, 30);
-        EXPECT_EQ(saved.definition.animationStyle, 9);
+        EXPECT_EQ(saved.definition.firstButtonLeft, c.left);
+        EXPECT_EQ(saved.definition.firstButtonTop, c.top);
+        EXPECT_EQ(saved.definition.animationStyle, c.style);
+        // The preview ends with the strip laid out from where the author put
+        // the first button, so the canvas shows what was saved.
+        EXPECT_EQ(t.place(0), (SlotPlace{c.left * 15.0, c.top * 15.0, true}));
+        EXPECT_EQ(t.place(1), (SlotPlace{c.left * 15.0, (c.top + 30) * 15.0, true}));
+        EXPECT_EQ(t.m->canvas().state().slot(0).homeLeft, c.left * 15.0);
+        EXPECT_EQ(t.m->canvas().state().slot(0).homeTop, c.top * 15.0);
     }
     // After the preview, the first button's own place is saved again.
     PreviewFixture t;

@@ -104,6 +104,18 @@ class CanvasGesturesTest : public QObject {
         QCOMPARE(e.buttonTopLeft(1), QPoint(40, 60));
     }
 
+    void aDoubleClickOnAButtonOpensButtonPropertiesOnce() {
+        Editor e;
+        std::vector<int> asked;
+        e.model->interaction().openButtonProperties = [&](int slot) { asked.push_back(slot); };
+        QTest::mouseDClick(e.window(), Qt::LeftButton, {}, QPoint(60, 70));
+        QCOMPARE(asked, std::vector<int>{1});
+        // The next click opens it again.
+        QTest::mouseClick(e.window(), Qt::LeftButton, {}, QPoint(60, 70));
+        QCOMPARE(asked, (std::vector<int>{1, 1}));
+        QCOMPARE(e.buttonTopLeft(1), QPoint(40, 60));
+    }
+
     void aRightPressOnTheControlExplainsIt() {
         Editor e;
         // The control stands at (10, 20) pixels.
@@ -117,7 +129,7 @@ class CanvasGesturesTest : public QObject {
         QCOMPARE(e.canvas().minButt()->geometry().topLeft(), QPoint(10, 20));
     }
 
-    void aLeftDragMovesTheControlWithoutMarkingTheMenu() {
+    void aLeftDragMovesTheControlAndMarksTheMenu() {
         Editor e;
         QWindow* w = e.window();
         QTest::mousePress(w, Qt::LeftButton, {}, QPoint(15, 25));
@@ -128,7 +140,7 @@ class CanvasGesturesTest : public QObject {
         QCOMPARE(e.canvas().minButt()->geometry().topLeft(), QPoint(250, 160));
         QCOMPARE(e.state().controlLeft, 250.0 * 15);
         QCOMPARE(e.state().controlTop, 160.0 * 15);
-        QVERIFY(!e.model->flags().modified);
+        QVERIFY(e.model->flags().modified);
     }
 
     void theTextAreaMovesAndResizesUnderThePointer() {
@@ -237,7 +249,8 @@ class CanvasGesturesTest : public QObject {
         QCOMPARE(e.canvas().label1()->geometry(), QRect(0, 0, 64, 64));
         QTest::mouseRelease(e.windows->gestures().nudge(4), Qt::LeftButton, {}, QPoint(8, 8));
         QVERIFY(!e.timer1()->isActive());
-        QVERIFY(!e.model->flags().modified);
+        // The text box moved home: that is a change to save.
+        QVERIFY(e.model->flags().modified);
     }
 
     void theNudgePadIsDrawnInTheButtonsFrame() {

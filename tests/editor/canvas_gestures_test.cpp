@@ -391,7 +391,7 @@ TEST(ControlGestures, ALeftDragMovesTheControlAndYieldsOncePerMove) {
     EXPECT_EQ(f.interaction.state().controlPressY, 0);
     f.interaction.onControlMove(500, 500);
     EXPECT_EQ(f.s().control.left, 400.5);
-    EXPECT_FALSE(f.flags.modified);
+    EXPECT_TRUE(f.flags.modified);
     EXPECT_TRUE(f.layer.shown.empty());
 }
 
@@ -525,14 +525,15 @@ TEST(NudgePad, TheCentreCellAsksThreeQuestionsEachActingAlone) {
         EXPECT_EQ(f.s().controlTop, c.controlHome ? 1 : 450);
         EXPECT_EQ(f.s().control.left, c.controlHome ? 0 : 300);
         EXPECT_EQ(f.s().control.top, c.controlHome ? 0 : 450);
-        // Only the buttons' reset sets the flag, through the layout pass.
-        EXPECT_EQ(f.flags.modified, c.buttonsHome);
+        // Each reset that moved something is an unsaved change.
+        const bool changed = c.buttonsHome || c.textBoxReset || c.controlHome;
+        EXPECT_EQ(f.flags.modified, changed);
 
         // The release arrives after the questions, or not at all; either
         // way it changes nothing.
         f.interaction.onNudgeRelease(4);
         f.interaction.onNudgeTick();
-        EXPECT_EQ(f.flags.modified, c.buttonsHome);
+        EXPECT_EQ(f.flags.modified, changed);
         EXPECT_EQ(f.slot(0).left, c.buttonsHome ? 0 : kSlot0Left);
         EXPECT_EQ(f.interaction.state().nudgeTicks, 0);
     }
@@ -601,7 +602,31 @@ TEST(ModifiedFlag, SetByTheGesturesThatChangeTheMenuOnly) {
              f.interaction.onControlMove(90, 90);
              f.interaction.onControlRelease();
          },
+         true},
+        {"control dragged and back",
+         [](auto& f) {
+             f.interaction.onControlPress(kLeftButton, 30, 30);
+             f.interaction.onControlMove(90, 90);
+             // Positions are within the control, which has moved with the
+             // pointer: this move takes it back where it was.
+             f.interaction.onControlMove(-30, -30);
+             f.interaction.onControlRelease();
+         },
          false},
+        {"control pressed without a move",
+         [](auto& f) {
+             f.interaction.onControlPress(kLeftButton, 30, 30);
+             f.interaction.onControlRelease();
+         },
+         false},
+        {"control drag ended by another press",
+         [](auto& f) {
+             f.interaction.onControlPress(kLeftButton, 30, 30);
+             f.interaction.onControlMove(30, 45);
+             f.interaction.onBackgroundClick();
+             f.interaction.onTextAreaPress(kRightButton, 5, 5);
+         },
+         true},
         {"control right press", [](auto& f) { f.interaction.onControlPress(2, 3, 3); }, false},
         {"nudge hold", [](auto& f) { f.holdCell(7, 3); }, true},
         {"centre, all No",
@@ -615,9 +640,23 @@ TEST(ModifiedFlag, SetByTheGesturesThatChangeTheMenuOnly) {
              f.layer.answers = {false, true, false};
              f.interaction.onNudgePress(4);
          },
+         true},
+        {"centre, text box already home",
+         [](auto& f) {
+             f.model.setTextRect(1, 1, 960, 960);
+             f.layer.answers = {false, true, false};
+             f.interaction.onNudgePress(4);
+         },
          false},
         {"centre, control reset",
          [](auto& f) {
+             f.layer.answers = {false, false, true};
+             f.interaction.onNudgePress(4);
+         },
+         true},
+        {"centre, control already home",
+         [](auto& f) {
+             f.model.setControlPosition(1, 1);
              f.layer.answers = {false, false, true};
              f.interaction.onNudgePress(4);
          },

@@ -298,6 +298,61 @@ TEST(EditorHistory, AStepDuringAPreviewKeepsTheFirstButtonsRestingPlace) {
     EXPECT_EQ(m.canvas().state().slot(0).rect.top, before.firstButtonTop);
 }
 
+TEST(EditorHistory, AGestureDuringAPreviewIsAStepWithTheFirstButtonWhereTheAuthorPutIt) {
+    struct Case {
+        const char* what;
+        std::function<void(EditorModel&)> gesture;
+        double dx;
+        double dy;
+    };
+    const Case cases[] = {
+        {"right-drag by (10, 20) pixels",
+         [](EditorModel& m) {
+             m.interaction().onButtonPress(1, kRightButton, 30, 30);
+             for (int i = 0; i < 6; ++i)
+                 m.interaction().onButtonMove(1, 30, 30);
+             m.interaction().onButtonMove(1, 180, 330);
+             m.interaction().onButtonRelease(1, kRightButton);
+         },
+         150, 300},
+        {"one nudge down",
+         [](EditorModel& m) {
+             m.interaction().onNudgePress(7);
+             m.interaction().onNudgeTick();
+             m.interaction().onNudgeRelease(7);
+         },
+         0, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HistoryFixture f;
+        EditorModel& m = f.m();
+        const MenuSnapshot before = *m.history().current();
+        int frames = 0;
+        m.preview().waitForFrame = [&] {
+            if (++frames == 3)
+                c.gesture(m);
+        };
+        m.takeStep([&] { m.panel().chooseAnimationStyle(1); }); // slot 0 in flight
+        // The style, then the gesture.
+        ASSERT_EQ(m.history().undoSteps(), 2u);
+        const MenuSnapshot moved = *m.history().current();
+        EXPECT_EQ(moved.firstButtonLeft, before.firstButtonLeft + c.dx);
+        EXPECT_EQ(moved.firstButtonTop, before.firstButtonTop + c.dy);
+        EXPECT_EQ(moved.definition.firstButtonLeft,
+                  before.definition.firstButtonLeft + int(c.dx / 15));
+        EXPECT_EQ(moved.definition.firstButtonTop,
+                  before.definition.firstButtonTop + int(c.dy / 15));
+        EXPECT_EQ(m.canvas().state().slot(0).rect.left, moved.firstButtonLeft);
+        EXPECT_EQ(m.canvas().state().slot(0).rect.top, moved.firstButtonTop);
+        // Undo takes the gesture back and leaves the style.
+        m.undo();
+        EXPECT_EQ(m.history().current()->firstButtonLeft, before.firstButtonLeft);
+        EXPECT_EQ(m.history().current()->firstButtonTop, before.firstButtonTop);
+        EXPECT_EQ(m.panel().animationStyle(), 1);
+    }
+}
+
 TEST(EditorHistory, AnUndoDuringAPreviewEndsIt) {
     HistoryFixture f;
     EditorModel& m = f.m();
