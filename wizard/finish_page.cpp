@@ -75,7 +75,7 @@ FinishInputs FinishPage::gatherInputs() const {
 }
 
 FinishResult FinishPage::finish() {
-    return finishMenu(gatherInputs(), m_programDirectory, m_layer, *this);
+    return finishMenu(gatherInputs(), m_programDirectory, m_layer, *this, m_written);
 }
 
 void FinishPage::showReducedGap(int gap) {

@@ -48,6 +48,8 @@ class FinishPage : public QObject, public FinishView {
     WindowLayer& m_layer;
     std::string m_programDirectory;
     Stages m_stages;
+    // What this run has written: a second Finish replaces it without asking.
+    WrittenMenus m_written;
 };
 
 inline constexpr const char* kExitCaption = "E&xit";

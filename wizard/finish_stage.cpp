@@ -82,8 +82,13 @@ MenuDefinition buildMenuDefinition(const FinishInputs& inputs, const ElementPlac
     return d;
 }
 
+std::string replaceMenuQuestion(const std::string& fileName) {
+    return "The INI file \"" + fileName +
+           "\" already exists, would you like the Wizard to replace it?";
+}
+
 FinishResult finishMenu(const FinishInputs& inputs, const std::string& programDirectory,
-                        WindowLayer& layer, FinishView& view) {
+                        WindowLayer& layer, FinishView& view, WrittenMenus& written) {
     const std::optional<std::string> background = findBackground(inputs, layer);
     if (!background) {
         tell(layer, kBackgroundNotFound);
@@ -94,6 +99,10 @@ FinishResult finishMenu(const FinishInputs& inputs, const std::string& programDi
     // directory; it fails before anything is copied.
     if (!isBareFileName(inputs.iniFileName))
         return writeFailed(layer);
+    const std::optional<std::string> existing = findFileName(programDirectory, inputs.iniFileName);
+    if (existing && !written.contains(*existing) &&
+        !layer.ask(replaceMenuQuestion(*existing), kWizardTitle, MessageIcon::question))
+        return {FinishStatus::notReplaced, false};
 
     const std::string source = pathInDirectory(inputs.backgroundDirectory, *background);
     if (inputs.backgroundDirectory != programDirectory &&
@@ -114,6 +123,7 @@ FinishResult finishMenu(const FinishInputs& inputs, const std::string& programDi
         definition, resolvePathInDirectory(programDirectory, inputs.iniFileName), wizardWriter());
     if (outcome.status != WriteStatus::written)
         return writeFailed(layer);
+    written.insert(existing.value_or(inputs.iniFileName));
 
     view.markSaved();
     if (placement.gapReduced)

@@ -4,6 +4,7 @@
 #include "menu_definition.h"
 #include "window_layer.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ class FinishView {
     virtual void returnToBackground() = 0;
 };
 
-enum class FinishStatus { written, backgroundMissing, writeFailed };
+enum class FinishStatus { written, backgroundMissing, writeFailed, notReplaced };
 
 struct FinishResult {
     FinishStatus status = FinishStatus::writeFailed;
@@ -59,15 +60,27 @@ struct FinishResult {
     bool operator==(const FinishResult&) const = default;
 };
 
+// The menu files one run of the wizard has written, named as they stand in
+// the program directory.
+using WrittenMenus = std::set<std::string>;
+
 // Finish: checks the background, copies it into the program directory when
 // it lies elsewhere, measures it, places the elements and writes the menu to
 // `iniFileName` in the program directory, telling the author the outcome.
-// A name that is not a bare file name, a copy or a bitmap that fails and a
-// text the file cannot hold are reported as a write failure; the menu file
-// is then untouched. Nothing is copied or written when the background is
-// missing or the menu file's name is not bare.
+// A menu file of that name (in any letter case) that this run has not
+// written is replaced only when the author says Yes to replaceMenuQuestion:
+// running the wizard again for a sub-menu must not silently lose the main
+// menu under the name the last stage proposes. On No, notReplaced, and
+// nothing is copied or written. A name that is not a bare file name, a copy
+// or a bitmap that fails and a text the file cannot hold are reported as a
+// write failure; the menu file is then untouched. Nothing is copied or
+// written when the background is missing or the menu file's name is not
+// bare. The name written is added to `written`.
 FinishResult finishMenu(const FinishInputs& inputs, const std::string& programDirectory,
-                        WindowLayer& layer, FinishView& view);
+                        WindowLayer& layer, FinishView& view, WrittenMenus& written);
+
+// The question asked before a menu file this run did not write is replaced.
+std::string replaceMenuQuestion(const std::string& fileName);
 
 inline constexpr const char* kBackgroundNotFound = "Background Image Not Found.";
 inline constexpr const char* kGapReducedMessage =

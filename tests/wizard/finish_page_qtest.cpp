@@ -23,6 +23,12 @@ namespace orv {
 
 using testing::ScriptedWindowLayer;
 
+// What the author reads, written out so that a changed text in the code
+// shows as a failure.
+constexpr const char* kSaved = "Menu successfully created and saved.";
+constexpr const char* kGapReduced =
+    "Gap between buttons has been reduced\rto attempt to place buttons fully on background.";
+
 class FinishPageTest : public QObject {
     Q_OBJECT
 
@@ -106,8 +112,8 @@ class FinishPageTest : public QObject {
     std::vector<ScriptedWindowLayer::Shown> messages(std::initializer_list<const char*> texts) {
         std::vector<ScriptedWindowLayer::Shown> shown;
         for (const char* text : texts)
-            shown.push_back(
-                {ScriptedWindowLayer::Kind::message, text, kWizardTitle, MessageIcon::none});
+            shown.push_back({ScriptedWindowLayer::Kind::message, text, "Orvanta Setup Wizard",
+                             MessageIcon::none});
         return shown;
     }
 
@@ -116,6 +122,7 @@ class FinishPageTest : public QObject {
     void finishWritesTheMenuAndTurnsCancelIntoExit();
     void missingBackgroundGoesBackToStageOne();
     void refusedNameStaysOnTheFinishingStage();
+    void anOldMenuIsReplacedOnlyAfterAYes();
     void backgroundFromElsewhereIsCopied();
     void leavingTheNameEntryQuestionsIt();
     void editorShowsWhatTheWizardWrote();
@@ -126,7 +133,7 @@ void FinishPageTest::finishWritesTheMenuAndTurnsCancelIntoExit() {
     walkToFinish();
     m_layer->shown.clear();
     m_window->controls().finish->click();
-    QCOMPARE(m_layer->shown, messages({kMenuSavedMessage}));
+    QCOMPARE(m_layer->shown, messages({kSaved}));
     QCOMPARE(m_layer->beeps, 1);
     QCOMPARE(m_window->cancelButton()->text(), QString("E&xit"));
     QCOMPARE(m_window->state().currentStage(), int(kFinishingStage));
@@ -143,7 +150,7 @@ void FinishPageTest::finishWritesTheMenuAndTurnsCancelIntoExit() {
     putPicture(file("demo.bmp"), {200, 141});
     m_layer->shown.clear();
     m_window->controls().finish->click();
-    QCOMPARE(m_layer->shown, messages({kGapReducedMessage, kMenuSavedMessage}));
+    QCOMPARE(m_layer->shown, messages({kGapReduced, kSaved}));
     QCOMPARE(m_window->sizeStages().gapBar()->value(), 5);
     QCOMPARE(readMenuDefinition(MenuDefinition{}, dir(), "orvamenu.ini").definition.buttonGap, 5);
 }
@@ -154,7 +161,7 @@ void FinishPageTest::missingBackgroundGoesBackToStageOne() {
     m_layer->files.clear();
     m_layer->shown.clear();
     m_window->controls().finish->click();
-    QCOMPARE(m_layer->shown, messages({kBackgroundNotFound}));
+    QCOMPARE(m_layer->shown, messages({"Background Image Not Found."}));
     QCOMPARE(m_window->state().currentStage(), int(kBackgroundStage));
     QCOMPARE(m_window->state().currentButton(), 0);
     QVERIFY(m_window->stagePage(kBackgroundStage)->isVisibleTo(m_window.get()));
@@ -171,11 +178,45 @@ void FinishPageTest::refusedNameStaysOnTheFinishingStage() {
         m_window->controls().iniFileName->setText(name);
         m_layer->shown.clear();
         m_window->controls().finish->click();
-        QCOMPARE(m_layer->shown, messages({kUnableToWrite}));
+        QCOMPARE(m_layer->shown,
+                 messages({"Unable to write, please check filename entered and try again"}));
         QCOMPARE(m_window->state().currentStage(), int(kFinishingStage));
         QCOMPARE(m_window->cancelButton()->text(), QString("&Cancel"));
     }
     QCOMPARE(testing::readBytes(file("orvamenu.ini")), std::string("old menu"));
+}
+
+void FinishPageTest::anOldMenuIsReplacedOnlyAfterAYes() {
+    open();
+    walkToFinish();
+    testing::writeBytes(file("orvamenu.ini"), "old menu");
+    const ScriptedWindowLayer::Shown question{
+        ScriptedWindowLayer::Kind::ask,
+        "The INI file \"orvamenu.ini\" already exists, would you like the Wizard to replace it?",
+        "Orvanta Setup Wizard", MessageIcon::question};
+    // No: the page stays as it was and nothing is written.
+    m_layer->shown.clear();
+    m_layer->answers = {false};
+    m_window->controls().finish->click();
+    QCOMPARE(m_layer->shown, std::vector<ScriptedWindowLayer::Shown>{question});
+    QCOMPARE(m_layer->beeps, 0);
+    QCOMPARE(m_window->state().currentStage(), int(kFinishingStage));
+    QCOMPARE(m_window->cancelButton()->text(), QString("&Cancel"));
+    QCOMPARE(testing::readBytes(file("orvamenu.ini")), std::string("old menu"));
+    // Yes replaces it.
+    m_layer->shown.clear();
+    m_layer->answers = {true};
+    m_window->controls().finish->click();
+    std::vector<ScriptedWindowLayer::Shown> expected{question};
+    expected.push_back(messages({kSaved})[0]);
+    QCOMPARE(m_layer->shown, expected);
+    QCOMPARE(m_window->cancelButton()->text(), QString("E&xit"));
+    QCOMPARE(readMenuDefinition(MenuDefinition{}, dir(), "orvamenu.ini").definition.buttonCount, 5);
+    // The menu is now this run's own: Finish replaces it without asking.
+    m_layer->shown.clear();
+    m_window->controls().finish->click();
+    QCOMPARE(m_layer->shown, messages({kSaved}));
+    QVERIFY(m_layer->unexpected.empty());
 }
 
 void FinishPageTest::backgroundFromElsewhereIsCopied() {
@@ -208,8 +249,12 @@ void FinishPageTest::leavingTheNameEntryQuestionsIt() {
     QCOMPARE(entry->text(), QString("orvaStar.ini"));
     QCOMPARE(m_layer->shown.size(), std::size_t(1));
     QCOMPARE(m_layer->shown[0],
-             (ScriptedWindowLayer::Shown{ScriptedWindowLayer::Kind::ask, kIniMaskQuestion,
-                                         kWizardTitle, MessageIcon::none}));
+             (ScriptedWindowLayer::Shown{
+                 ScriptedWindowLayer::Kind::ask,
+                 "Please note that the INI must conform to a \"orva*.ini\" mask for normal "
+                 "submenus. Your current entry does not conform to this mask, would you like the "
+                 "Wizard to change it?",
+                 "Orvanta Setup Wizard", MessageIcon::none}));
 }
 
 void FinishPageTest::editorShowsWhatTheWizardWrote() {

@@ -6,8 +6,10 @@
 #include "menu_file.h"
 #include "scripted_window_layer.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <unistd.h>
 
 namespace orv {
@@ -96,6 +98,17 @@ TEST(PlaceElements, PlacesStripControlAndTextArea) {
     }
 }
 
+// What the author reads, written out here so that a changed text in the
+// code shows as a failure.
+constexpr const char* kMaskQuestion =
+    "Please note that the INI must conform to a \"orva*.ini\" mask for normal submenus. Your "
+    "current entry does not conform to this mask, would you like the Wizard to change it?";
+constexpr const char* kSaved = "Menu successfully created and saved.";
+constexpr const char* kGapReduced =
+    "Gap between buttons has been reduced\rto attempt to place buttons fully on background.";
+constexpr const char* kNoBackground = "Background Image Not Found.";
+constexpr const char* kCannotWrite = "Unable to write, please check filename entered and try again";
+
 struct NameCase {
     const char* typed;
     std::vector<bool> answers;
@@ -125,7 +138,7 @@ TEST(CheckIniFileName, QuestionsNamesOutsideTheMask) {
         std::vector<bool> answers = c.answers;
         int questions = 0;
         const std::string kept = checkIniFileName(c.typed, [&](const std::string& question) {
-            EXPECT_EQ(question, kIniMaskQuestion);
+            EXPECT_EQ(question, kMaskQuestion);
             const bool answer = static_cast<std::size_t>(questions) < answers.size() &&
                                 answers[static_cast<std::size_t>(questions)];
             ++questions;
@@ -184,20 +197,30 @@ class FinishMenu : public ::testing::Test {
         layer.pictures[directory.file(name)] = size;
     }
 
-    FinishResult finish() { return finishMenu(inputs, program.path().string(), layer, view); }
+    FinishResult finish() {
+        return finishMenu(inputs, program.path().string(), layer, view, written);
+    }
 
     std::vector<ScriptedWindowLayer::Shown> messages(std::initializer_list<const char*> texts) {
         std::vector<ScriptedWindowLayer::Shown> shown;
         for (const char* text : texts)
-            shown.push_back(
-                {ScriptedWindowLayer::Kind::message, text, kWizardTitle, MessageIcon::none});
+            shown.push_back({ScriptedWindowLayer::Kind::message, text, "Orvanta Setup Wizard",
+                             MessageIcon::none});
         return shown;
+    }
+
+    static ScriptedWindowLayer::Shown replaceQuestion(const std::string& name) {
+        return {ScriptedWindowLayer::Kind::ask,
+                "The INI file \"" + name +
+                    "\" already exists, would you like the Wizard to replace it?",
+                "Orvanta Setup Wizard", MessageIcon::question};
     }
 
     TempDir program;
     ScriptedWindowLayer layer;
     RecordingFinishView view;
     FinishInputs inputs;
+    WrittenMenus written;
 };
 
 TEST_F(FinishMenu, WritesTheWholeFile) {
@@ -248,7 +271,7 @@ TEST_F(FinishMenu, WritesTheWholeFile) {
     EXPECT_EQ(testing::readBytes(program.file("orvamenu.ini")), expected);
     EXPECT_EQ(view.trace, "saved;");
     EXPECT_EQ(layer.beeps, 1);
-    EXPECT_EQ(layer.shown, messages({kMenuSavedMessage}));
+    EXPECT_EQ(layer.shown, messages({kSaved}));
     EXPECT_TRUE(layer.copies.empty());
 
     const ReadResult read =
@@ -266,7 +289,7 @@ TEST_F(FinishMenu, ReducedGapIsShownOnTheBarAndTold) {
     EXPECT_EQ(finish(), (FinishResult{FinishStatus::written, true}));
     EXPECT_EQ(view.trace, "gap 41;saved;");
     EXPECT_EQ(layer.beeps, 0);
-    EXPECT_EQ(layer.shown, messages({kGapReducedMessage, kMenuSavedMessage}));
+    EXPECT_EQ(layer.shown, messages({kGapReduced, kSaved}));
     const ReadResult read =
         readMenuDefinition(MenuDefinition{}, program.path().string(), "orvamenu.ini");
     EXPECT_EQ(read.definition.buttonGap, 41);
@@ -282,7 +305,7 @@ TEST_F(FinishMenu, MissingBackgroundGoesBackAndWritesNothing) {
         view.trace.clear();
         inputs.backgroundFile = name;
         EXPECT_EQ(finish(), (FinishResult{FinishStatus::backgroundMissing, false}));
-        EXPECT_EQ(layer.shown, messages({kBackgroundNotFound}));
+        EXPECT_EQ(layer.shown, messages({kNoBackground}));
         EXPECT_EQ(view.trace, "background;");
     }
     EXPECT_EQ(program.listing().find("orvamenu.ini"), std::string::npos);
@@ -307,15 +330,20 @@ TEST_F(FinishMenu, FailuresKeepTheOldFileAndTheStage) {
     struct Case {
         const char* name;
         std::function<void(FinishMenu&)> arrange;
+        // A bare name asks about the old menu before anything can fail.
+        bool asked;
     };
     const Case cases[] = {
-        {"name with a directory", [](FinishMenu& t) { t.inputs.iniFileName = "../orvamenu.ini"; }},
-        {"name with a slash", [](FinishMenu& t) { t.inputs.iniFileName = "sub/orvamenu.ini"; }},
+        {"name with a directory", [](FinishMenu& t) { t.inputs.iniFileName = "../orvamenu.ini"; },
+         false},
+        {"name with a slash", [](FinishMenu& t) { t.inputs.iniFileName = "sub/orvamenu.ini"; },
+         false},
         {"name too long for the file system",
-         [](FinishMenu& t) { t.inputs.iniFileName = "orva" + std::string(300, 'x') + ".ini"; }},
-        {"empty name", [](FinishMenu& t) { t.inputs.iniFileName = ""; }},
-        {"bitmap unreadable", [](FinishMenu& t) { t.layer.pictures.clear(); }},
-        {"text the file cannot hold", [](FinishMenu& t) { t.inputs.caption = "Ω"; }},
+         [](FinishMenu& t) { t.inputs.iniFileName = "orva" + std::string(300, 'x') + ".ini"; },
+         false},
+        {"empty name", [](FinishMenu& t) { t.inputs.iniFileName = ""; }, false},
+        {"bitmap unreadable", [](FinishMenu& t) { t.layer.pictures.clear(); }, true},
+        {"text the file cannot hold", [](FinishMenu& t) { t.inputs.caption = "Ω"; }, true},
         {"copy fails",
          [](FinishMenu& t) {
              t.inputs.backgroundDirectory = t.program.file("other");
@@ -323,20 +351,102 @@ TEST_F(FinishMenu, FailuresKeepTheOldFileAndTheStage) {
              testing::writeBytes(t.inputs.backgroundDirectory + "/back.bmp", "BM");
              t.layer.files.insert(t.inputs.backgroundDirectory + "/back.bmp");
              t.layer.copySucceeds = false;
-         }},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         layer.shown.clear();
+        layer.answers = {true};
         view.trace.clear();
         testing::writeBytes(program.file("orvamenu.ini"), "old menu");
         c.arrange(*this);
         EXPECT_EQ(finish(), (FinishResult{FinishStatus::writeFailed, false}));
-        EXPECT_EQ(layer.shown, messages({kUnableToWrite}));
+        std::vector<ScriptedWindowLayer::Shown> expected = messages({kCannotWrite});
+        if (c.asked)
+            expected.insert(expected.begin(), replaceQuestion("orvamenu.ini"));
+        EXPECT_EQ(layer.shown, expected);
         EXPECT_EQ(view.trace, "");
         EXPECT_EQ(testing::readBytes(program.file("orvamenu.ini")), "old menu");
+        EXPECT_TRUE(written.empty());
     }
+}
+
+TEST_F(FinishMenu, AnOldMenuIsReplacedOnlyAfterAYes) {
+    struct Case {
+        const char* what;
+        const char* onDisk;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"Yes", "orvamenu.ini", true},
+        {"No", "orvamenu.ini", false},
+        {"Yes, the old menu in another case", "OrvaMenu.INI", true},
+        {"No, the old menu in another case", "OrvaMenu.INI", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A fresh run on an empty program directory.
+        for (const auto& entry : std::filesystem::directory_iterator(program.path()))
+            std::filesystem::remove_all(entry.path());
+        layer = ScriptedWindowLayer();
+        view = RecordingFinishView();
+        written.clear();
+        SetUp();
+        FinishMenu& t = *this;
+        TempDir elsewhere;
+        t.putBackground(elsewhere, "photo.bmp", {640, 480});
+        t.inputs.backgroundDirectory = elsewhere.path().string();
+        t.inputs.backgroundFile = "photo.bmp";
+        testing::writeBytes(t.program.file(c.onDisk), "old menu");
+        t.layer.answers = {c.answer};
+        const FinishResult result = t.finish();
+        // The question names the file that would be lost.
+        ASSERT_FALSE(t.layer.shown.empty());
+        EXPECT_EQ(t.layer.shown[0], replaceQuestion(c.onDisk));
+        if (c.answer) {
+            EXPECT_EQ(result.status, FinishStatus::written);
+            EXPECT_NE(testing::readBytes(t.program.file(c.onDisk)), "old menu");
+            EXPECT_EQ(t.view.trace, "saved;");
+            EXPECT_EQ(t.written, WrittenMenus{c.onDisk});
+        } else {
+            // No: the page stays, and nothing is copied or written.
+            EXPECT_EQ(result, (FinishResult{FinishStatus::notReplaced, false}));
+            EXPECT_EQ(t.layer.shown.size(), 1u);
+            EXPECT_EQ(t.view.trace, "");
+            EXPECT_TRUE(t.layer.copies.empty());
+            EXPECT_EQ(testing::readBytes(t.program.file(c.onDisk)), "old menu");
+            EXPECT_TRUE(t.written.empty());
+        }
+        // Either way the directory holds one menu, under its old name.
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(t.program.path()))
+            names.insert(entry.path().filename().string());
+        EXPECT_EQ(names, (std::set<std::string>{"back.bmp", c.onDisk}));
+        EXPECT_TRUE(t.layer.unexpected.empty());
+    }
+}
+
+TEST_F(FinishMenu, ASecondFinishOfTheRunReplacesItsOwnMenuWithoutAsking) {
+    EXPECT_EQ(finish().status, FinishStatus::written);
+    EXPECT_EQ(written, WrittenMenus{"orvamenu.ini"});
+    inputs.caption = "Second";
+    inputs.iniFileName = "ORVAMENU.ini"; // the same file in another case
+    layer.shown.clear();
+    EXPECT_EQ(finish().status, FinishStatus::written);
+    EXPECT_EQ(layer.shown, messages({kSaved}));
+    EXPECT_TRUE(layer.unexpected.empty());
+    const ReadResult read =
+        readMenuDefinition(MenuDefinition{}, program.path().string(), "orvamenu.ini");
+    EXPECT_EQ(read.definition.caption, "Second");
+    // Another name of the set that this run did not write still asks.
+    testing::writeBytes(program.file("orvasub.ini"), "old menu");
+    inputs.iniFileName = "orvasub.ini";
+    layer.shown.clear();
+    layer.answers = {false};
+    EXPECT_EQ(finish().status, FinishStatus::notReplaced);
+    EXPECT_EQ(layer.shown, std::vector<ScriptedWindowLayer::Shown>{replaceQuestion("orvasub.ini")});
 }
 
 TEST_F(FinishMenu, UnwritableDirectoryKeepsTheOldFile) {
@@ -346,7 +456,7 @@ TEST_F(FinishMenu, UnwritableDirectoryKeepsTheOldFile) {
     if (::access(program.path().c_str(), W_OK) == 0)
         GTEST_SKIP() << "running with rights that ignore permissions";
     EXPECT_EQ(finish().status, FinishStatus::writeFailed);
-    EXPECT_EQ(layer.shown, messages({kUnableToWrite}));
+    EXPECT_EQ(layer.shown, messages({kCannotWrite}));
     EXPECT_EQ(testing::readBytes(program.file("orvamenu.ini")), "old menu");
 }
 
