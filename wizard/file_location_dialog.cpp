@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,12 +80,28 @@ FileLocationDialog::FileLocationDialog(FileLocationMode mode, WindowLayer& layer
     applyControl(m_command2, m_layout.command2, placer);
 
     connect(m_drive1, &QComboBox::activated, this, [this](int index) { chooseDrive(index); });
+    m_dir1->installEventFilter(this);
     connect(m_dir1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { changeDirectory(item->data(kPathRole).toString()); });
     connect(m_file1, &QListWidget::currentRowChanged, this, [this](int row) { clickFile(row); });
     connect(m_file1, &QListWidget::itemDoubleClicked, this, [this] { confirm(); });
     connect(m_command1, &QPushButton::clicked, this, [this] { confirm(); });
     connect(m_command2, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+bool FileLocationDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a directory opens it, as a double click does. The list would
+    // open it and then pass the key on to the dialog, whose default button
+    // would close it at once, with no name yet in file mode.
+    if (watched == m_dir1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QListWidgetItem* item = m_dir1->currentItem())
+                changeDirectory(item->data(kPathRole).toString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FileLocationDialog::prepare() {

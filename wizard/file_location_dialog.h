@@ -46,6 +46,9 @@ class FileLocationDialog : public QDialog {
     QPushButton* okButton() const { return m_command1; }
     QPushButton* cancelButton() const { return m_command2; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void fillDirectoryList();
     void fillFileList();

@@ -80,6 +80,8 @@ class FileLocationDialogTest : public QObject {
     void clickedFileIsConfirmedWithOk();
     void typedNameIsTakenAsTyped();
     void doubleClickConfirms();
+    void enterOnADirectoryOpensItAndKeepsTheDialog_data();
+    void enterOnADirectoryOpensItAndKeepsTheDialog();
     void cancelAndFrameAnswerCancelled_data();
     void cancelAndFrameAnswerCancelled();
     void directoryModeAnswersTheOpenDirectory();
@@ -211,6 +213,39 @@ void FileLocationDialogTest::doubleClickConfirms() {
     QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(dialog->result(), (FileLocationResult{false, "C:\\orvanta", "orvamenu.ini"}));
     QVERIFY(dialog->isHidden());
+}
+
+void FileLocationDialogTest::enterOnADirectoryOpensItAndKeepsTheDialog_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("key");
+    QTest::newRow("file, Return") << int(FileLocationMode::file) << int(Qt::Key_Return);
+    QTest::newRow("file, Enter") << int(FileLocationMode::file) << int(Qt::Key_Enter);
+    QTest::newRow("directory, Return") << int(FileLocationMode::directory) << int(Qt::Key_Return);
+}
+
+void FileLocationDialogTest::enterOnADirectoryOpensItAndKeepsTheDialog() {
+    QFETCH(int, mode);
+    QFETCH(int, key);
+    auto dialog = open(FileLocationMode(mode));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QListWidget* dirs = dialog->directoryList();
+    dirs->setFocus();
+    dirs->setCurrentRow(rowOf(dirs, "sub"));
+    QTest::keyClick(dirs, Qt::Key(key));
+    QCOMPARE(dialog->directory(), m_program + "/sub");
+    QCOMPARE(texts(dirs), (QStringList{"C:\\", "  orvanta", "    sub"}));
+    // OK was not pressed: the dialog is still open and has no answer.
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result().cancelled, true);
+    // Up again by Enter on the root, then OK takes the open directory.
+    dirs->setCurrentRow(0);
+    QTest::keyClick(dirs, Qt::Key(key));
+    QCOMPARE(dialog->directory(), m_root.path());
+    QVERIFY(dialog->isVisible());
+    dialog->okButton()->click();
+    QCOMPARE(dialog->result().cancelled, false);
+    QCOMPARE(dialog->result().directory, std::string("C:\\"));
 }
 
 void FileLocationDialogTest::cancelAndFrameAnswerCancelled_data() {
