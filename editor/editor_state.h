@@ -1,8 +1,35 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace orv {
+
+// A flag that tells one listener when its value changes, so that a window can
+// follow it while it is open instead of showing what it was when it opened.
+// It reads and assigns as a bool. A copy starts without a listener.
+class WatchedFlag {
+  public:
+    WatchedFlag(bool value = false) : m_value(value) {}
+    WatchedFlag(const WatchedFlag& other) : m_value(other.m_value) {}
+    WatchedFlag& operator=(const WatchedFlag& other) { return *this = other.m_value; }
+    WatchedFlag& operator=(bool value) {
+        if (value != m_value) {
+            m_value = value;
+            if (m_changed)
+                m_changed(value);
+        }
+        return *this;
+    }
+    operator bool() const { return m_value; }
+    // Replaces the listener; an empty one ends the telling.
+    void onChange(std::function<void(bool)> changed) { m_changed = std::move(changed); }
+
+  private:
+    bool m_value;
+    std::function<void(bool)> m_changed;
+};
 
 // The three flags that the editor's parts share.
 struct EditorFlags {
@@ -12,7 +39,7 @@ struct EditorFlags {
     // The next layout pass that finds the background file loads it.
     bool backgroundReloadPending = false;
     // The menu has changes that are not saved.
-    bool modified = false;
+    WatchedFlag modified = false;
 };
 
 // What the layout pass reads from the settings panel. The panel owns it and

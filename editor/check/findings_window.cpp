@@ -36,7 +36,7 @@ void FindingsWindow::showRows(const std::vector<FindingRow>& rows, bool unsavedC
     m_list->clear();
     for (const FindingRow& row : rows)
         m_list->addItem(toQString(row.text));
-    m_note->setVisible(unsavedChanges);
+    setUnsavedChanges(unsavedChanges);
     // Wide enough for the longest line where the screen allows, so that a
     // line is read whole without scrolling sideways.
     const QRect screen = this->screen()->availableGeometry();
@@ -45,6 +45,10 @@ void FindingsWindow::showRows(const std::vector<FindingRow>& rows, bool unsavedC
     show();
     raise();
     activateWindow();
+}
+
+void FindingsWindow::setUnsavedChanges(bool unsavedChanges) {
+    m_note->setVisible(unsavedChanges);
 }
 
 void FindingsWindow::activateRow(int row) {

@@ -24,6 +24,8 @@ class FindingsWindow : public QWidget {
 
     // Replaces the list and shows the window in front.
     void showRows(const std::vector<FindingRow>& rows, bool unsavedChanges);
+    // Shows the note on unsaved changes, or takes it away.
+    void setUnsavedChanges(bool unsavedChanges);
     // Does what a double-click on row `row` does.
     void activateRow(int row);
 

@@ -16,6 +16,10 @@ MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& pan
       m_tryout(editor.layer(), editor.programDirectory()),
       m_tryoutWindow(std::make_unique<TryoutWindow>(m_tryout)) {
     m_findings->selectButton = [this](int slot) { selectButton(slot); };
+    // A save, an undo or an edit while the findings are open changes whether
+    // the check read what the editor shows.
+    m_editor.flags().modified.onChange(
+        [this](bool modified) { m_findings->setUnsavedChanges(modified); });
     for (QWidget* window : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&canvas),
                             static_cast<QWidget*>(m_findings.get())}) {
         auto* check = new QShortcut(QKeySequence(Qt::Key_F5), window);
@@ -25,7 +29,9 @@ MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& pan
     }
 }
 
-MenuTools::~MenuTools() = default;
+MenuTools::~MenuTools() {
+    m_editor.flags().modified.onChange(nullptr);
+}
 
 void MenuTools::checkMenuSet() {
     m_findings->showRows(checkOpenSet(m_editor.programDirectory(), m_editor.currentMenuFile()),

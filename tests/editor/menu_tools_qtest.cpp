@@ -78,6 +78,22 @@ class MenuToolsTest : public QObject {
                  QString("The open menu has unsaved changes; the check reads the files as saved."));
     }
 
+    void theNoteFollowsTheModifiedFlagWhileTheFindingsAreOpen() {
+        Editor e;
+        e.model->flags().modified = true;
+        e.windows->tools().checkMenuSet();
+        FindingsWindow* findings = e.windows->tools().findingsWindow();
+        QVERIFY(!findings->note()->isHidden());
+        // Saved without pressing F5 again: the note goes.
+        e.model->saveMenu();
+        QVERIFY(!e.model->flags().modified);
+        QVERIFY(findings->note()->isHidden());
+        // A change made after the check brings it back.
+        e.model->panel().setButtonGap(12);
+        QVERIFY(e.model->flags().modified);
+        QVERIFY(!findings->note()->isHidden());
+    }
+
     void aDoubleClickOnAFindingSelectsItsButton() {
         Editor e;
         e.model->panel().setButtonCount(5);
