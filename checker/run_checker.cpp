@@ -1,5 +1,6 @@
 #include "run_checker.h"
 
+#include "file_names.h"
 #include "menu_set_check.h"
 #include "report_output.h"
 
@@ -47,6 +48,20 @@ std::string parse(const std::vector<std::string>& arguments, Arguments& parsed, 
     return "";
 }
 
+// Whether the named folder or menu file is there. A menu file is found as
+// the player finds it, in any letter case, so only a name that matches no
+// entry of its folder in any case, or a folder that is not there, is missing.
+bool pathExists(const std::string& named) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(named, error))
+        return true;
+    const fs::path path(named);
+    const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
+    return fs::is_directory(folder, error) &&
+           findFileName(folder, path.filename().string()).has_value();
+}
+
 CheckRequest requestFor(const Arguments& arguments) {
     namespace fs = std::filesystem;
     CheckRequest request;
@@ -78,6 +93,10 @@ int runChecker(const std::vector<std::string>& arguments, std::string& out, std:
     std::error_code error;
     if (!parsed.root.empty() && !std::filesystem::is_directory(parsed.root, error)) {
         err += "Orvcheck: the CD root \"" + parsed.root + "\" is not a directory\n";
+        return 2;
+    }
+    if (!parsed.path.empty() && !pathExists(parsed.path)) {
+        err += "Orvcheck: the folder or file \"" + parsed.path + "\" does not exist\n";
         return 2;
     }
     const CheckReport report = checkMenuSet(requestFor(parsed));

@@ -105,6 +105,11 @@ TEST(RunChecker, ArgumentsThatMakeNoSense) {
          "time\n"},
         {{"--root", set.file("readme.txt"), set.path()},
          "Orvcheck: the CD root \"" + set.file("readme.txt") + "\" is not a directory\n"},
+        {{"/nonexistent"}, "Orvcheck: the folder or file \"/nonexistent\" does not exist\n"},
+        {{set.file("orvagone.ini")},
+         "Orvcheck: the folder or file \"" + set.file("orvagone.ini") + "\" does not exist\n"},
+        {{set.file("gone/orvamenu.ini")},
+         "Orvcheck: the folder or file \"" + set.file("gone/orvamenu.ini") + "\" does not exist\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstErrorLine);
@@ -113,6 +118,12 @@ TEST(RunChecker, ArgumentsThatMakeNoSense) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.substr(0, c.firstErrorLine.size()), c.firstErrorLine);
     }
+    // A menu file named in another case is found as the player finds it.
+    const auto otherCase = set.checkWith({set.file("ORVAMENU.INI")});
+    EXPECT_EQ(otherCase.err, "");
+    EXPECT_EQ(otherCase.out, "orvamenu.ini: warning: the player looks for \"ORVAMENU.INI\"; this "
+                             "file is found only in another letter case\n"
+                             "Checked 2 menus: 0 errors, 1 warning.\n");
     const auto help = set.checkWith({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.substr(0, usage.size()), usage);
