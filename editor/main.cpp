@@ -12,10 +12,13 @@
 #include "quit_request.h"
 #include "screen_metrics.h"
 #include "single_instance.h"
+#include "tryout_request.h"
 #include "tryout_window.h"
 
 #include <QApplication>
 #include <optional>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[]) {
     orv::ignoreFileSizeSignal();
@@ -30,13 +33,14 @@ int main(int argc, char* argv[]) {
 
     // "--try [NAME]" only tries a menu as the player would show it; it writes
     // nothing, so it runs beside an editor that is open on the same set.
-    if (arguments.size() > 1 && arguments.at(1) == QLatin1String("--try")) {
-        const std::string name =
-            arguments.size() > 2 ? orv::fromQString(arguments.at(2)) : "orvamenu.ini";
+    std::vector<std::string> argumentTexts;
+    for (const QString& argument : arguments)
+        argumentTexts.push_back(orv::fromQString(argument));
+    if (const std::optional<std::string> name = orv::tryoutMenuName(argumentTexts)) {
         orv::TryoutModel tryout(layer, directory);
         orv::TryoutWindow window(tryout);
         window.ended = [] { orv::requestQuit(); };
-        if (!tryout.start(name))
+        if (!tryout.start(*name))
             return 1;
         window.showScene();
         return orv::runUntilQuit();

@@ -5,6 +5,7 @@
 #include "menu_set_fixture.h"
 #include "scripted_window_layer.h"
 #include "tryout_model.h"
+#include "tryout_request.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -112,6 +113,47 @@ TEST(TryoutModel, AMenuThatCannotBeShownIsRefusedAsTheEditorRefusesIt) {
     // As the player finds it on a CD.
     EXPECT_TRUE(t.model.start("ORVAMENU.INI"));
     EXPECT_EQ(t.model.scene().menuName, "orvamenu.ini");
+}
+
+TEST(TryoutRequest, TheCommandLineNamesTheMenuToTryAsGiven) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<std::string> name;
+        // What the run then does: shows this menu, or refuses with "INI File
+        // not found." (the program then ends with status 1).
+        std::optional<std::string> shown;
+    };
+    const Case cases[] = {
+        {{"Orvedit"}, std::nullopt, std::nullopt},
+        {{"Orvedit", "orvamore.ini"}, std::nullopt, std::nullopt},
+        {{"Orvedit", "orvamore.ini", "--try"}, std::nullopt, std::nullopt},
+        {{"Orvedit", "--TRY"}, std::nullopt, std::nullopt},
+        {{"Orvedit", "--try"}, "orvamenu.ini", "orvamenu.ini"},
+        {{"Orvedit", "--try", "orvamore.ini"}, "orvamore.ini", "orvamore.ini"},
+        {{"Orvedit", "--try", "ORVAMORE.INI", "extra"}, "ORVAMORE.INI", "orvamore.ini"},
+        {{"Orvedit", "--try", "orvagone.ini"}, "orvagone.ini", std::nullopt},
+        {{"Orvedit", "--try", ""}, "", std::nullopt},
+        {{"Orvedit", "--try", "./orvamenu.ini"}, "./orvamenu.ini", std::nullopt},
+        {{"Orvedit", "--try", "C:\\menus\\orvamenu.ini"}, "C:\\menus\\orvamenu.ini", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const std::optional<std::string> name = orv::tryoutMenuName(c.arguments);
+        EXPECT_EQ(name, c.name);
+        if (!name)
+            continue;
+        Tryout t;
+        const bool started = t.model.start(*name);
+        EXPECT_EQ(started, c.shown.has_value());
+        if (c.shown) {
+            EXPECT_EQ(t.model.scene().menuName, *c.shown);
+            EXPECT_TRUE(t.layer.shown.empty());
+        } else {
+            ASSERT_EQ(t.layer.shown.size(), 1u);
+            EXPECT_EQ(t.layer.shown[0].text, "INI File not found.");
+            EXPECT_EQ(t.layer.shown[0].title, "Orvanta Menu Editor");
+        }
+    }
 }
 
 // A click on a button with each kind of command, on the set as it is or with
