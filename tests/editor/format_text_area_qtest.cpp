@@ -1,5 +1,6 @@
 #include "editor_test_fixture.h"
 #include "format_text_area_window.h"
+#include "thumb_drag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,6 +165,35 @@ class FormatTextAreaTest : public QObject {
         // Typing a new default text leaves the sample as it is.
         w.text1()->setPlainText("Other");
         QCOMPARE(w.sampleLabel()->text(), QString("Hover"));
+    }
+
+    void aDraggedThumbChangesTheColourOnlyOnRelease() {
+        Dialog d;
+        FormatTextAreaWindow& w = *d.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int i = 0; i < 3; ++i) {
+            QScrollBar* bar = w.slideClr(i);
+            const QColor before = w.shape2()->palette().color(QPalette::Window);
+            const int value = bar->value();
+            dragThumb(bar, 20, [&] {
+                // The thumb follows the pointer, the colour does not yet.
+                QVERIFY(bar->sliderPosition() > value);
+                QCOMPARE(bar->value(), value);
+                QCOMPARE(w.shape2()->palette().color(QPalette::Window), before);
+                QCOMPARE(w.sampleLabel()->palette().color(QPalette::WindowText), before);
+            });
+            QVERIFY(bar->value() > value);
+            QCOMPARE(bar->value(), bar->sliderPosition());
+            QColor after = before;
+            if (i == 0)
+                after.setRed(bar->value());
+            else if (i == 1)
+                after.setGreen(bar->value());
+            else
+                after.setBlue(bar->value());
+            QCOMPARE(w.shape2()->palette().color(QPalette::Window), after);
+            QCOMPARE(w.sampleLabel()->palette().color(QPalette::WindowText), after);
+        }
     }
 
     void theInputBoxProposesTheCanvasValueNotTheMovedSlider() {
