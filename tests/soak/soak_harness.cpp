@@ -607,6 +607,13 @@ int runSoak(const char* program, const SoakOptions& options, ProgramSoak& soak) 
         soak.finishSeed();
         ++seedsRun;
     }
+    // Every save is read back while its message is up; a run in which none
+    // wrote a file has checked nothing of what the saves must hold, however
+    // long it ran.
+    if (soak.savesChecked() == 0) {
+        std::fprintf(stderr, "%s: FAILED: no save wrote a file in %zu seeds\n", program, seedsRun);
+        return 1;
+    }
     std::printf("%s: %zu seeds, %lld gestures, %.1f s, slowest gesture %lld ms, no failure\n",
                 program, seedsRun, events, total.elapsed() / 1000.0,
                 static_cast<long long>(slowest));
