@@ -677,21 +677,43 @@ TEST(ModifiedFlag, SetByTheGesturesThatChangeTheMenuOnly) {
     }
 }
 
-TEST(ModifiedFlag, AMovedTextAreaMakesExitAsk) {
-    EditorFixture f;
-    f.writeMenu("orvamenu.ini", menuLines(2));
-    EditorModel& m = f.startEditor();
-    ASSERT_FALSE(m.flags().modified);
-    f.layer.shown.clear();
-    m.interaction().onTextAreaPress(kLeftButton, 45, 45);
-    m.interaction().onTextAreaMove(60, 45);
-    m.interaction().onTextAreaRelease();
-    EXPECT_EQ(m.canvas().state().textLeft, 16 * 15 + 15);
-    f.layer.answers = {false};
-    EXPECT_FALSE(m.exitEditor());
-    EXPECT_EQ(f.layer.shown,
-              (std::vector<Shown>{{Kind::ask, "Are you sure you want to exit without Writing INI?",
-                                   "Confirm Scrap Modifications", MessageIcon::question}}));
+TEST(ModifiedFlag, AMovedTextAreaOrControlMakesExitAsk) {
+    struct Case {
+        const char* what;
+        std::function<void(EditorModel&)> gesture;
+    };
+    const Case cases[] = {
+        {"text area moved",
+         [](EditorModel& m) {
+             m.interaction().onTextAreaPress(kLeftButton, 45, 45);
+             m.interaction().onTextAreaMove(60, 45);
+             m.interaction().onTextAreaRelease();
+             EXPECT_EQ(m.canvas().state().textLeft, 16 * 15 + 15);
+         }},
+        {"control dragged",
+         [](EditorModel& m) {
+             const double left = m.canvas().state().controlLeft;
+             m.interaction().onControlPress(kLeftButton, 45, 45);
+             m.interaction().onControlMove(60, 45);
+             m.interaction().onControlRelease();
+             EXPECT_EQ(m.canvas().state().controlLeft, left + 15);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorFixture f;
+        f.writeMenu("orvamenu.ini", menuLines(2));
+        EditorModel& m = f.startEditor();
+        ASSERT_FALSE(m.flags().modified);
+        f.layer.shown.clear();
+        c.gesture(m);
+        f.layer.answers = {false};
+        EXPECT_FALSE(m.exitEditor());
+        EXPECT_EQ(
+            f.layer.shown,
+            (std::vector<Shown>{{Kind::ask, "Are you sure you want to exit without Writing INI?",
+                                 "Confirm Scrap Modifications", MessageIcon::question}}));
+    }
 }
 
 } // namespace
