@@ -44,6 +44,9 @@ class DiscLayout {
         writeBytes(at("discs/caps/AUTORUN.INF"), "[autorun]\r\n");
 
         fs::create_directories(at("discs/plain/Orvamenu"));
+        // Not UTF-8: no name of the file system's encoding looks so.
+        fs::create_directories(at("discs/caf\xe9/Orvamenu"));
+        writeBytes(at("discs/caf\xe9/autorun.inf"), "[autorun]\r\n");
         fs::create_directories(at("discs/folder/Orvamenu"));
         fs::create_directory(at("discs/folder/autorun.inf")); // a folder is no autorun.inf
 
@@ -175,6 +178,16 @@ TEST(DiscFolders, TheSetFolderAndCdRootOfEachLayout) {
          false,
          disc.text("discs/folder/Orvamenu"),
          disc.text("discs/folder/Orvamenu"),
+         false},
+        {"a folder name that is not UTF-8",
+         "Orvsetup",
+         disc.text("discs/caf\xe9/Orvamenu"),
+         {},
+         {},
+         {},
+         false,
+         disc.text("discs/caf\xe9/Orvamenu"),
+         disc.text("discs/caf\xe9"),
          false},
         {"--root given",
          "Orvcheck",
