@@ -299,6 +299,8 @@ void CommandAndSizePagesTest::aFileOffTheCdIsToldUnderTheCommandBox() {
     QVERIFY(note->geometry().bottom() < 3735 / 15);
     QCOMPARE(note->geometry().left(), commandBox()->geometry().left());
     QVERIFY(note->sizeHint().width() <= note->width());
+    if (const QString shots = qEnvironmentVariable("ORV_SCREENSHOT_DIR"); !shots.isEmpty())
+        QVERIFY(m_window->grab().save(shots + "/stage5-off-cd.png"));
     // Whatever the author types next is not what was picked.
     QTest::keyClicks(commandBox(), "x");
     QVERIFY(note->isHidden());
