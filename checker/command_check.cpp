@@ -4,6 +4,8 @@
 #include "file_names.h"
 #include "menu_check_parts.h"
 
+#include <optional>
+
 namespace orv::check {
 namespace {
 
@@ -18,15 +20,38 @@ void checkNames(const std::string& what, const std::string& path, int line,
     }
 }
 
+// Where a "\" command that names nothing under the root would find its
+// target: the longest tail of its names that does lead somewhere under the
+// root, in any letter case. A command built from the whole native path of a
+// file on the disc ("\home\a\discs\product\setup\setup.exe") names it
+// by such a tail ("\setup\setup.exe").
+std::optional<std::string> foundUnderAnotherFolder(const std::string& root,
+                                                   const std::string& command) {
+    const std::vector<std::string> names = cdPathNames(command);
+    for (std::size_t first = 1; first < names.size(); ++first) {
+        std::string tail;
+        for (std::size_t i = first; i < names.size(); ++i)
+            tail += "\\" + names[i];
+        if (namesDirectory(command))
+            tail += "\\";
+        const NameLookup lookup = lookUpCdPath(root, tail);
+        if (lookup.found)
+            return lookup.onDisk;
+    }
+    return std::nullopt;
+}
+
 void checkCdPath(const MenuContext& context, const std::string& what, const std::string& command,
                  int line, MenuFindings& findings) {
     checkNames(what, command.substr(1), line, findings);
     const NameLookup lookup = lookUpCdPath(context.root, command);
-    if (!lookup.found)
-        findings.error(line, what + " names no " +
-                                 (namesDirectory(command) ? "directory" : "file") +
-                                 " under the CD root");
-    else if (lookup.otherCase)
+    const std::string kind = namesDirectory(command) ? "directory" : "file";
+    if (!lookup.found) {
+        std::string message = what + " names no " + kind + " under the CD root";
+        if (const auto elsewhere = foundUnderAnotherFolder(context.root, command))
+            message += "; a " + kind + " of that name is found as " + quoted(*elsewhere);
+        findings.error(line, message);
+    } else if (lookup.otherCase)
         findings.warning(line, what + " is found only as " + quoted(lookup.onDisk) +
                                    ", in another letter case");
 }

@@ -93,8 +93,14 @@ bool EditorModel::readCurrentMenu() {
     return true;
 }
 
+void EditorModel::setCdRoot(std::string root, std::function<std::string()> cdDrive) {
+    m_cdRoot = std::move(root);
+    m_cdDrive = std::move(cdDrive);
+}
+
 void EditorModel::checkFirstUse() {
-    const std::string flagFile = resolvePathInDirectory(m_directory, messages::kFirstUseFlagFile);
+    const std::string flagFile = m_firstUseFlagFile.value_or(
+        resolvePathInDirectory(m_directory, messages::kFirstUseFlagFile));
     std::error_code error;
     if (std::filesystem::exists(flagFile, error))
         return;

@@ -87,6 +87,16 @@ class EditorModel : private GestureObserver {
     int twipsPerPixel() const { return m_twipsPerPixel; }
     WindowLayer& layer() { return m_layer; }
     const std::string& programDirectory() const { return m_directory; }
+
+    // The CD root, under which "\" commands are looked up by the check (F5),
+    // the test run (F6) and Button Properties; the program directory until it
+    // is set. `cdDrive` tells the root's drive letter ("H:") when asked.
+    void setCdRoot(std::string root, std::function<std::string()> cdDrive = {});
+    const std::string& cdRoot() const { return m_cdRoot.empty() ? m_directory : m_cdRoot; }
+    std::string cdDriveLetter() const { return m_cdDrive ? m_cdDrive() : std::string(); }
+    // Where the first-use flag lies: "Orvedit.ini" in the program directory
+    // until it is set (an installed editor keeps it in the user's folders).
+    void setFirstUseFlagFile(std::string path) { m_firstUseFlagFile = std::move(path); }
     // The panel's place on the screen: left edge, vertically centred.
     PixelPlace panelPlace();
 
@@ -123,6 +133,9 @@ class EditorModel : private GestureObserver {
     std::string m_currentMenuFile = PanelModel::kDefaultIniName;
     std::string m_helpFile;
     MenuHistory m_history;
+    std::string m_cdRoot;
+    std::function<std::string()> m_cdDrive;
+    std::optional<std::string> m_firstUseFlagFile;
 };
 
 } // namespace orv

@@ -1,6 +1,9 @@
 // Orvedit, the Orvanta Menu Editor.
 
+#include "application_titles.h"
 #include "canvas_window.h"
+#include "command_line.h"
+#include "drives.h"
 #include "editor_model.h"
 #include "editor_windows.h"
 #include "first_paint.h"
@@ -12,53 +15,81 @@
 #include "quit_request.h"
 #include "screen_metrics.h"
 #include "single_instance.h"
+#include "tool_files.h"
 #include "tryout_request.h"
 #include "tryout_window.h"
+#include "window_command_line.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <optional>
-#include <string>
-#include <vector>
 
 int main(int argc, char* argv[]) {
     orv::ignoreFileSizeSignal();
-    QApplication application(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const orv::WindowCommandLine line =
+        orv::readWindowCommandLine(orv::WindowProgram::editor, arguments);
+    if (line.outcome != orv::WindowCommandLine::Outcome::run) {
+        const QByteArray text = line.text.toLocal8Bit();
+        std::fwrite(text.data(), 1, static_cast<std::size_t>(text.size()),
+                    line.exitStatus == 0 ? stdout : stderr);
+        return line.exitStatus;
+    }
+
+    // The toolkit is given the program's name only: every argument has been
+    // read above, and none of them is meant for the toolkit.
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
     application.setApplicationName("Orvedit");
     // Closing the panel ends the editor, even while the canvas is shown.
     application.setQuitOnLastWindowClosed(false);
 
-    const std::string directory = orv::programDirectory();
     orv::QtWindowLayer layer;
-    const QStringList arguments = QApplication::arguments();
+    const orv::DiscFolders folders = orv::findProgramFolders(argv[0], line);
+    if (!folders.problem.empty()) {
+        layer.message(folders.problem, orv::kEditorTitle, orv::MessageIcon::critical);
+        return 2;
+    }
+    const std::string& directory = folders.setFolder;
 
     // "--try [NAME]" only tries a menu as the player would show it; it writes
     // nothing, so it runs beside an editor that is open on the same set.
-    std::vector<std::string> argumentTexts;
-    for (const QString& argument : arguments)
-        argumentTexts.push_back(orv::fromQString(argument));
-    if (const std::optional<std::string> name = orv::tryoutMenuName(argumentTexts)) {
-        orv::TryoutModel tryout(layer, directory);
+    if (line.tryMenu) {
+        orv::TryoutModel tryout(layer, directory, folders.cdRoot);
         orv::TryoutWindow window(tryout);
         window.ended = [] { orv::requestQuit(); };
-        if (!tryout.start(*name))
+        std::optional<std::string> name;
+        if (line.menuFile)
+            name = orv::fromQString(*line.menuFile);
+        if (!tryout.start(orv::tryoutMenuName(name, folders.ownFolder || line.set)))
             return 1;
         window.showScene();
         return orv::runUntilQuit();
     }
 
+    const orv::ToolFiles toolFiles = orv::toolFilesFor(folders, "Orvedit");
     orv::EditorModel editor(layer, directory, orv::twipsPerPixelOfScreen());
+    // The drive table is read only when Button Properties asks for the CD
+    // root's letter, so that start-up does not wait for the mounted volumes.
+    editor.setCdRoot(folders.cdRoot, [root = folders.cdRoot] {
+        const auto drive = orv::DriveTable::mounted().withCdRoot(orv::toQString(root)).cdDrive();
+        return drive ? orv::fromQString(drive->letter) : std::string();
+    });
+    editor.setFirstUseFlagFile(toolFiles.firstUseFlag);
     orv::EditorWindows windows(editor);
     layer.setParent(&windows.panel());
     windows.panel().closed = [] { orv::requestQuit(); };
     orv::exitAfterFirstPaintIfAsked(windows.canvas());
 
     std::optional<std::string> argument;
-    if (arguments.size() > 1)
-        argument = orv::fromQString(arguments.at(1));
+    if (line.menuFile)
+        argument = orv::fromQString(*line.menuFile);
 
     orv::SingleInstanceLock lock;
     const orv::StartUpOutcome outcome = editor.editorStartUp(
-        argument, [&] { return !lock.acquire("Orvedit", orv::toQString(directory)); });
+        argument, [&] { return !lock.acquire(toolFiles.lockName, toolFiles.lockDirectory); });
     if (outcome != orv::StartUpOutcome::running)
         return 0;
     return orv::runUntilQuit();

@@ -105,4 +105,28 @@ bool DriveTable::answers(const Drive& drive) {
     return dir.exists() && dir.isReadable();
 }
 
+DriveTable DriveTable::withCdRoot(const QString& nativeRoot) const {
+    const QString root = QDir::cleanPath(nativeRoot);
+    DriveTable table = *this;
+    for (const Drive& drive : m_drives) {
+        if (drive.mountPath == root) {
+            table.m_cdLetter = drive.letter;
+            return table;
+        }
+    }
+    if (table.m_drives.size() == 24)
+        table.m_drives.removeLast();
+    const QChar letter(static_cast<char16_t>(u'C' + table.m_drives.size()));
+    const QString name = root == QLatin1String("/") ? root : QFileInfo(root).fileName();
+    table.m_drives.append({QString(letter) + ':', root, name});
+    table.m_cdLetter = table.m_drives.last().letter;
+    return table;
+}
+
+std::optional<Drive> DriveTable::cdDrive() const {
+    if (m_cdLetter.isEmpty())
+        return std::nullopt;
+    return driveForLetter(m_cdLetter);
+}
+
 } // namespace orv

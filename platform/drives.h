@@ -44,8 +44,17 @@ class DriveTable {
     // Whether a drive answers now: its root can be listed.
     static bool answers(const Drive& drive);
 
+    // This table with the CD root as a drive of its own, after the volumes,
+    // whose letters stay as they are; it is labelled with the root folder's
+    // name. A root that is a volume's mount path is that volume's drive.
+    // With every letter taken, the last volume gives way to the CD root.
+    DriveTable withCdRoot(const QString& nativeRoot) const;
+    // The CD root's drive, once withCdRoot has given it one.
+    std::optional<Drive> cdDrive() const;
+
   private:
     QVector<Drive> m_drives;
+    QString m_cdLetter;
 };
 
 } // namespace orv

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <string>
+#include "disc_folders.h"
+#include "window_command_line.h"
 
 namespace orv {
 
-// The directory that holds the running program, where every file of a menu
-// set lies. Read it once at start-up and pass it to models and windows.
-// Needs a QCoreApplication.
-std::string programDirectory();
+// The set folder (the program directory, where every file of a menu set
+// lies) and the CD root of a window program started as `programPath`
+// (argv[0], as it was given) with `line`: the process's PATH and current
+// directory complete what disc_folders.h needs. Read it once at start-up and
+// pass it to models and windows.
+DiscFolders findProgramFolders(const char* programPath, const WindowCommandLine& line);
 
 } // namespace orv

@@ -2,6 +2,8 @@
 
 #include "application_titles.h"
 
+#include <cctype>
+
 namespace orv {
 
 std::optional<std::string>
@@ -29,38 +31,53 @@ CommandStage::CommandStage(WindowLayer& layer, FileLocationChooser& chooser, Com
 void CommandStage::choose(CommandChoice choice) {
     if (choice == CommandChoice::typed)
         return;
-    const std::optional<std::string> command = run(choice);
-    if (command)
-        m_view.setCommand(*command);
+    const Built built = run(choice);
+    if (built.command) {
+        m_view.setCommand(*built.command);
+        m_offDiscCommand = built.offDiscNote.empty() ? std::string() : *built.command;
+        m_offDiscNote = built.offDiscNote;
+        m_view.showOffDiscNote(built.offDiscNote);
+    }
     m_view.selectTypedChoice();
-    if (command)
+    if (built.command)
         complete();
 }
 
-std::optional<std::string> CommandStage::run(CommandChoice choice) {
+CommandStage::Built CommandStage::fromLocation(FileLocationMode mode) {
+    const FileLocationResult result = m_chooser.chooseLocation(mode);
+    Built built{commandFromLocation(mode, result, m_target), ""};
+    const bool onCdDrive = result.directory.size() >= 2 && m_cdDrive.size() == 2 &&
+                           std::toupper(static_cast<unsigned char>(result.directory[0])) ==
+                               std::toupper(static_cast<unsigned char>(m_cdDrive[0])) &&
+                           result.directory[1] == ':';
+    if (built.command && mode != FileLocationMode::subMenu && m_target == CommandTarget::cd &&
+        !m_cdDrive.empty() && !onCdDrive)
+        built.offDiscNote =
+            mode == FileLocationMode::file ? kFileNotOnCdNote : kDirectoryNotOnCdNote;
+    return built;
+}
+
+CommandStage::Built CommandStage::run(CommandChoice choice) {
     switch (choice) {
     case CommandChoice::startProgram:
-        return commandFromLocation(FileLocationMode::file,
-                                   m_chooser.chooseLocation(FileLocationMode::file), m_target);
+        return fromLocation(FileLocationMode::file);
     case CommandChoice::openDirectory:
-        return commandFromLocation(FileLocationMode::directory,
-                                   m_chooser.chooseLocation(FileLocationMode::directory), m_target);
+        return fromLocation(FileLocationMode::directory);
     case CommandChoice::openInternetSite: {
         std::string address =
             m_layer.input(kInternetAddressPrompt, kInternetAddressTitle, kInternetAddressTemplate);
         if (address.empty())
-            return std::nullopt;
-        return address;
+            return {};
+        return {address, ""};
     }
     case CommandChoice::createExit:
-        return std::string();
+        return {std::string(), ""};
     case CommandChoice::openSubMenu:
-        return commandFromLocation(FileLocationMode::subMenu,
-                                   m_chooser.chooseLocation(FileLocationMode::subMenu), m_target);
+        return fromLocation(FileLocationMode::subMenu);
     case CommandChoice::typed:
         break;
     }
-    return std::nullopt;
+    return {};
 }
 
 void CommandStage::complete() {
@@ -79,6 +96,9 @@ void CommandStage::chooseTarget(CommandTarget target) {
     }
     if (switched.command != m_view.command())
         m_view.setCommand(switched.command);
+    m_view.showOffDiscNote(!m_offDiscCommand.empty() && switched.command == m_offDiscCommand
+                               ? m_offDiscNote
+                               : std::string());
 }
 
 } // namespace orv

@@ -40,6 +40,10 @@ class CommandStageView {
     virtual void showCompletionColours(bool red) = 0;
     // The command box's flash: red, normal, red, normal at 100 ms steps.
     virtual void startCommandFlash() = 0;
+    // The line beside the command box that tells a picked file or directory
+    // is not on the CD; an empty text hides it. The page hides it whenever
+    // the command box changes, so the stage shows it after each change.
+    virtual void showOffDiscNote(const std::string& text) { (void)text; }
 };
 
 // Stage 5, "Button n - Command": builds the working button's command from the
@@ -58,14 +62,31 @@ class CommandStage {
     void chooseTarget(CommandTarget target);
     CommandTarget target() const { return m_target; }
 
+    // The drive letter ("H:") of the CD root. A file or directory picked on
+    // another drive with the CD target still gives the command the choice
+    // builds, and the page says beside it that it is not on the CD. Without
+    // a letter nothing is said.
+    void setCdDrive(std::string letter) { m_cdDrive = std::move(letter); }
+
   private:
-    std::optional<std::string> run(CommandChoice choice);
+    struct Built {
+        std::optional<std::string> command;
+        std::string offDiscNote;
+    };
+    Built run(CommandChoice choice);
+    Built fromLocation(FileLocationMode mode);
     void complete();
 
     WindowLayer& m_layer;
     FileLocationChooser& m_chooser;
     CommandStageView& m_view;
     CommandTarget m_target = CommandTarget::cd;
+    std::string m_cdDrive;
+    // The last command built from outside the CD with the CD target, and
+    // what the page said of it, so that moving it to drive C and back tells
+    // it again.
+    std::string m_offDiscCommand;
+    std::string m_offDiscNote;
 };
 
 inline constexpr const char* kCommandCreatedMessage =
@@ -73,6 +94,9 @@ inline constexpr const char* kCommandCreatedMessage =
     "blank\rif you chose to create an Exit button.";
 inline constexpr const char* kCommandNotChangedMessage =
     "Could not change Command:\rUnrecognised Command";
+inline constexpr const char* kFileNotOnCdNote = "Please note: this file is not on your CD.";
+inline constexpr const char* kDirectoryNotOnCdNote =
+    "Please note: this directory is not on your CD.";
 inline constexpr const char* kInternetAddressTitle = "Open Internet Address";
 inline constexpr const char* kInternetAddressPrompt =
     "Type the internet address you wish to enter. Please enter the full address, including "

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -58,6 +59,15 @@ CommandStagePage::CommandStagePage(QWidget* page, const TwipsPlacer& placer, QLi
         m_option5[i] = option;
     }
     m_option5[5]->setChecked(true);
+    // Under the command box, above the divider: small, so that it fits
+    // between them.
+    m_note = placer.addLabel(page, "OffDiscNote", "", 360, 3555, 3615, 180);
+    QFont small = m_note->font();
+    small.setPixelSize(10);
+    m_note->setFont(small);
+    setTextColour(m_note, QPalette::WindowText, QColor(160, 0, 0));
+    m_note->hide();
+    connect(m_text4, &QLineEdit::textChanged, m_note, &QLabel::hide);
     placer.addDivider(page, 120, 3960, 3735);
 
     // The target pair is a group of its own, independent of the six choices.
@@ -107,6 +117,11 @@ void CommandStagePage::showCompletionColours(bool red) {
     setTextColour(m_text4, QPalette::Text, red ? redColour : normal.color(QPalette::Text));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
         setTextColour(m_option5[5], role, red ? redColour : normal.color(role));
+}
+
+void CommandStagePage::showOffDiscNote(const std::string& text) {
+    m_note->setText(toQString(text));
+    m_note->setVisible(!text.empty());
 }
 
 void CommandStagePage::startCommandFlash() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -34,9 +35,14 @@ class CommandStagePage : public QObject, public CommandStageView {
     void selectTypedChoice() override;
     void showCompletionColours(bool red) override;
     void startCommandFlash() override;
+    void showOffDiscNote(const std::string& text) override;
+
+    // The line beside the command box that says a picked item is not on the CD.
+    QLabel* offDiscNote() const { return m_note; }
 
   private:
     QLineEdit* m_text4;
+    QLabel* m_note = nullptr;
     std::function<void()> m_startFlash;
     std::array<QRadioButton*, 6> m_option5{};
     std::array<QRadioButton*, 2> m_option6{};

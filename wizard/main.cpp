@@ -1,24 +1,50 @@
 // Orvsetup, the Orvanta Setup Wizard.
 
+#include "application_titles.h"
 #include "drives.h"
+#include "message_text.h"
 #include "process_signals.h"
 #include "program_directory.h"
 #include "qt_window_layer.h"
 #include "screen_metrics.h"
+#include "window_command_line.h"
 #include "wizard_style.h"
 #include "wizard_window.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     orv::ignoreFileSizeSignal();
-    QApplication application(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const orv::WindowCommandLine line =
+        orv::readWindowCommandLine(orv::WindowProgram::wizard, arguments);
+    if (line.outcome != orv::WindowCommandLine::Outcome::run) {
+        const QByteArray text = line.text.toLocal8Bit();
+        std::fwrite(text.data(), 1, static_cast<std::size_t>(text.size()),
+                    line.exitStatus == 0 ? stdout : stderr);
+        return line.exitStatus;
+    }
+
+    // The toolkit is given the program's name only: every argument has been
+    // read above, and none of them is meant for the toolkit.
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
     application.setApplicationName("Orvsetup");
     orv::useWizardStyle();
 
     orv::QtWindowLayer layer;
-    orv::WizardWindow window(layer, orv::programDirectory(), orv::twipsPerPixelOfScreen(),
-                             orv::DriveTable::mounted());
+    const orv::DiscFolders folders = orv::findProgramFolders(argv[0], line);
+    if (!folders.problem.empty()) {
+        layer.message(folders.problem, orv::kWizardTitle, orv::MessageIcon::critical);
+        return 2;
+    }
+    // The CD root is a drive of its own, so that a file picked under it with
+    // the CD target gives its path on the disc.
+    orv::WizardWindow window(layer, folders.setFolder, orv::twipsPerPixelOfScreen(),
+                             orv::DriveTable::mounted().withCdRoot(orv::toQString(folders.cdRoot)));
     layer.setParent(&window);
     window.startUp();
     window.show();

@@ -104,6 +104,8 @@ void WizardWindow::createPages() {
         m_layer, m_drives, toQString(m_programDirectory), m_placer.twipsPerPixel(), this);
     m_command = new CommandStagePage(m_pages[kButtonCommandStage], m_placer, m_controls.command,
                                      m_layer, *m_fileChooser, [this] { startCommandFlash(); });
+    if (const std::optional<Drive> cd = m_drives.cdDrive())
+        m_command->stage().setCdDrive(fromQString(cd->letter));
     m_sizes = new SizeStages(m_pages[kButtonSettingsStage], m_pages[kButtonSizeStage], m_placer,
                              m_layer, *m_state, m_random);
     for (HighlightBox* box : m_controls.highlightBoxes)

@@ -19,6 +19,10 @@ FindingsWindow::FindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_note->setObjectName(QStringLiteral("UnsavedNote"));
     m_note->hide();
     layout->addWidget(m_note);
+    m_cdRoot = new QLabel(this);
+    m_cdRoot->setObjectName(QStringLiteral("CdRoot"));
+    m_cdRoot->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_cdRoot);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("Findings"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -31,8 +35,10 @@ FindingsWindow::FindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(720, 260);
 }
 
-void FindingsWindow::showRows(const std::vector<FindingRow>& rows, bool unsavedChanges) {
+void FindingsWindow::showRows(const std::vector<FindingRow>& rows, bool unsavedChanges,
+                              const std::string& cdRoot) {
     m_rows = rows;
+    m_cdRoot->setText(QString::fromLatin1(kCdRootLead) + toQString(cdRoot));
     m_list->clear();
     for (const FindingRow& row : rows)
         m_list->addItem(toQString(row.text));

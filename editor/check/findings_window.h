@@ -22,8 +22,13 @@ class FindingsWindow : public QWidget {
 
     explicit FindingsWindow(QWidget* parent = nullptr);
 
-    // Replaces the list and shows the window in front.
-    void showRows(const std::vector<FindingRow>& rows, bool unsavedChanges);
+    // Before the CD root the check used, which a line above the list names.
+    static constexpr const char* kCdRootLead =
+        "Commands beginning with \"\\\" were looked up under the CD root ";
+
+    // Replaces the list, names the CD root and shows the window in front.
+    void showRows(const std::vector<FindingRow>& rows, bool unsavedChanges,
+                  const std::string& cdRoot);
     // Shows the note on unsaved changes, or takes it away.
     void setUnsavedChanges(bool unsavedChanges);
     // Does what a double-click on row `row` does.
@@ -31,12 +36,14 @@ class FindingsWindow : public QWidget {
 
     QListWidget* list() const { return m_list; }
     QLabel* note() const { return m_note; }
+    QLabel* cdRootLine() const { return m_cdRoot; }
 
     std::function<void(int slot)> selectButton;
 
   private:
     std::vector<FindingRow> m_rows;
     QLabel* m_note = nullptr;
+    QLabel* m_cdRoot = nullptr;
     QListWidget* m_list = nullptr;
 };
 

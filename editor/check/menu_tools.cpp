@@ -13,7 +13,7 @@ namespace orv {
 
 MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& panel)
     : m_editor(editor), m_canvas(canvas), m_findings(std::make_unique<FindingsWindow>()),
-      m_tryout(editor.layer(), editor.programDirectory()),
+      m_tryout(editor.layer(), editor.programDirectory(), editor.cdRoot()),
       m_tryoutWindow(std::make_unique<TryoutWindow>(m_tryout)) {
     m_findings->selectButton = [this](int slot) { selectButton(slot); };
     // A save, an undo or an edit while the findings are open changes whether
@@ -34,8 +34,9 @@ MenuTools::~MenuTools() {
 }
 
 void MenuTools::checkMenuSet() {
-    m_findings->showRows(checkOpenSet(m_editor.programDirectory(), m_editor.currentMenuFile()),
-                         m_editor.flags().modified);
+    m_findings->showRows(
+        checkOpenSet(m_editor.programDirectory(), m_editor.currentMenuFile(), m_editor.cdRoot()),
+        m_editor.flags().modified, m_editor.cdRoot());
 }
 
 void MenuTools::tryOpenMenu() {

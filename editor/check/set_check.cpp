@@ -23,10 +23,12 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
-check::CheckReport checkFrom(const std::string& directory, const std::string& first) {
+check::CheckReport checkFrom(const std::string& directory, const std::string& first,
+                             const std::string& cdRoot) {
     check::CheckRequest request;
     request.directory = directory;
     request.firstMenu = first;
+    request.root = cdRoot;
     return check::checkMenuSet(request);
 }
 
@@ -46,11 +48,12 @@ int slotOfLine(const MenuFileLines& lines, int line) {
     return -1;
 }
 
-std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::string& openMenu) {
-    check::CheckReport report = checkFrom(directory, kFirstMenu);
+std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::string& openMenu,
+                                     const std::string& cdRoot) {
+    check::CheckReport report = checkFrom(directory, kFirstMenu, cdRoot);
     if (report.setUnreadable && isBareFileName(openMenu) &&
         foldNameCase(openMenu) != foldNameCase(kFirstMenu)) {
-        check::CheckReport fromOpen = checkFrom(directory, openMenu);
+        check::CheckReport fromOpen = checkFrom(directory, openMenu, cdRoot);
         fromOpen.findings.insert(fromOpen.findings.begin(), report.findings.begin(),
                                  report.findings.end());
         report = std::move(fromOpen);

@@ -22,9 +22,11 @@ int slotOfLine(const MenuFileLines& lines, int line);
 
 // Checks the menu set in `directory` as it stands on disk, from its first
 // menu "orvamenu.ini" as the player starts, or from `openMenu` when there is
-// no readable first menu (the line that says so stays first). Gives the
+// no readable first menu (the line that says so stays first), looking up
+// "\" commands under `cdRoot` (the directory itself when empty). Gives the
 // checker's lines, each finding about a button of `openMenu` carrying the
 // button's slot.
-std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::string& openMenu);
+std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::string& openMenu,
+                                     const std::string& cdRoot = "");
 
 } // namespace orv

@@ -3,6 +3,7 @@
 #include "application_titles.h"
 #include "bitmap_lookup.h"
 #include "command_texts.h"
+#include "disc_folders.h"
 
 #include <algorithm>
 
@@ -29,11 +30,30 @@ TwipPoint ButtonPropertiesModel::cardPlace(double outerWidth) {
     return placeAtTopRight(m_layer.screenWidthTwips(), outerWidth, m_layer.twipsPerPixel());
 }
 
+std::string cdFormQuestion(const std::string& command, const std::string& form) {
+    return "This command reaches into your CD's folder by a full path:\r" + command +
+           "\r\rOn the CD it will be found as:\r" + form +
+           "\r\rWould you like to use the CD path instead?";
+}
+
+void ButtonPropertiesModel::offerCdForm() {
+    if (m_cd.root.empty())
+        return;
+    const std::string& command = m_entry.command;
+    // The drive table is read only for a command that names a drive.
+    const bool namesDrive = command.size() >= 2 && command[1] == ':';
+    const std::string drive = namesDrive && m_cd.driveLetter ? m_cd.driveLetter() : "";
+    const std::optional<std::string> form = cdFormOfCommand(command, m_cd.root, drive);
+    if (form && m_layer.ask(cdFormQuestion(command, *form), kCdFormTitle, MessageIcon::question))
+        m_entry.command = *form;
+}
+
 ButtonEntryCheck ButtonPropertiesModel::confirm() {
     ButtonEntryCheck check = checkButtonEntry(m_entry.caption, m_entry.command, m_layer);
     m_entry.command = check.command;
     if (check.outcome != EntryOutcome::store)
         return check;
+    offerCdForm();
 
     m_canvas.setCaption(m_slot, m_entry.caption);
     MenuButton& button = m_buttons[m_slot];

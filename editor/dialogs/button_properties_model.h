@@ -7,6 +7,7 @@
 #include "window_layer.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace orv {
@@ -21,6 +22,17 @@ struct ButtonEntry {
     bool exitOnClick = false; // Check1
     bool operator==(const ButtonEntry&) const = default;
 };
+
+// The CD root, for the offer of a command's CD form, and its drive letter
+// ("H:"), asked for only when a command begins with a drive letter.
+struct CdRootPlace {
+    std::string root;
+    std::function<std::string()> driveLetter;
+};
+
+// Asks whether the CD form `form` is to replace `command`.
+std::string cdFormQuestion(const std::string& command, const std::string& form);
+inline constexpr const char* kCdFormTitle = "CD Path Information";
 
 // The Button Properties dialog without its window: one button's caption (on
 // the canvas) and command, argument, description and exit flag (in the
@@ -59,18 +71,29 @@ class ButtonPropertiesModel {
     // the exit flag, command, argument and description to the button, and
     // shows the description in the canvas text area; the dialog then closes.
     // The result tells the window whether to close and where the focus goes.
+    // When the command passes and names a file or directory under the CD
+    // root by another path (its whole native path, or a path on the CD
+    // root's drive), a Yes/No question offers its CD form ("\setup\setup.exe")
+    // before anything is stored: Yes stores the CD form, No the command as
+    // typed.
     ButtonEntryCheck confirm();
+
+    // Where the CD root lies; without it nothing is offered.
+    void setCdRoot(CdRootPlace cd) { m_cd = std::move(cd); }
 
     // The two "Quick Info" links: information boxes with the editor's title.
     void showCommandInfo();
     void showArgumentInfo();
 
   private:
+    void offerCdForm();
+
     WindowLayer& m_layer;
     CanvasModel& m_canvas;
     std::array<MenuButton, kButtonSlots>& m_buttons;
     int m_slot;
     ButtonEntry m_entry;
+    CdRootPlace m_cd;
 };
 
 } // namespace orv

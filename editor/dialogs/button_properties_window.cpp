@@ -190,9 +190,11 @@ void ButtonPropertiesWindow::keyPressEvent(QKeyEvent* event) {
 
 void runButtonProperties(WindowLayer& layer, CanvasModel& canvas,
                          std::array<MenuButton, kButtonSlots>& buttons,
-                         const std::string& programDirectory, int slot, int twipsPerPixel,
-                         const std::function<void()>& showHelp, QWidget* parent) {
+                         const std::string& programDirectory, const CdRootPlace& cd, int slot,
+                         int twipsPerPixel, const std::function<void()>& showHelp,
+                         QWidget* parent) {
     ButtonPropertiesModel model(layer, canvas, buttons, programDirectory, slot);
+    model.setCdRoot(cd);
     ButtonPropertiesWindow window(model, twipsPerPixel, parent);
     window.showHelp = showHelp;
     window.exec();

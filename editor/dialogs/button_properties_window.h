@@ -63,7 +63,7 @@ class ButtonPropertiesWindow : public QDialog {
 // Opens Button Properties for `slot` modally and returns when it closes.
 void runButtonProperties(WindowLayer& layer, CanvasModel& canvas,
                          std::array<MenuButton, kButtonSlots>& buttons,
-                         const std::string& programDirectory, int slot, int twipsPerPixel,
-                         const std::function<void()>& showHelp, QWidget* parent);
+                         const std::string& programDirectory, const CdRootPlace& cd, int slot,
+                         int twipsPerPixel, const std::function<void()>& showHelp, QWidget* parent);
 
 } // namespace orv

@@ -33,9 +33,10 @@ EditorDialogs::~EditorDialogs() {
 void EditorDialogs::openButtonProperties(int slot) {
     // One OK is one step; a Cancel changes nothing and so adds none.
     m_editor.takeStep([&] {
+        const CdRootPlace cd{m_editor.cdRoot(), [this] { return m_editor.cdDriveLetter(); }};
         runButtonProperties(
             m_editor.layer(), m_editor.canvas(), m_editor.buttons(), m_editor.programDirectory(),
-            slot, m_editor.twipsPerPixel(), [this] { m_editor.showHelp(); }, &m_panel);
+            cd, slot, m_editor.twipsPerPixel(), [this] { m_editor.showHelp(); }, &m_panel);
     });
 }
 

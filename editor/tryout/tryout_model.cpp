@@ -55,8 +55,9 @@ Background findBackground(const std::string& directory, const std::string& name)
 
 } // namespace
 
-TryoutModel::TryoutModel(WindowLayer& layer, std::string directory)
-    : m_layer(layer), m_directory(std::move(directory)) {}
+TryoutModel::TryoutModel(WindowLayer& layer, std::string directory, std::string cdRoot)
+    : m_layer(layer), m_directory(std::move(directory)),
+      m_cdRoot(cdRoot.empty() ? m_directory : std::move(cdRoot)) {}
 
 void TryoutModel::setEditedMenu(const std::string& name, const MenuDefinition& menu) {
     m_editedName = name;
@@ -111,7 +112,7 @@ std::string TryoutModel::commandFindings(int k) const {
     const MenuButton& button = m_menu.buttons[static_cast<std::size_t>(k)];
     check::MenuContext context;
     context.menuDirectory = m_directory;
-    context.root = m_directory;
+    context.root = m_cdRoot;
     context.displayName = m_scene.menuName;
     context.reachSubMenu = [this](const std::string& name, std::string& nameOnDisk) {
         const check::NameLookup lookup = check::lookUpName(m_directory, name);
@@ -146,7 +147,7 @@ TryoutModel::Outcome TryoutModel::clickButton(int k) {
 
     bool foundAsDirectory = false;
     if (form == check::CommandForm::cdPath) {
-        const check::NameLookup lookup = check::lookUpCdPath(m_directory, button.command);
+        const check::NameLookup lookup = check::lookUpCdPath(m_cdRoot, button.command);
         foundAsDirectory = lookup.found && lookup.isDirectory;
     }
     const TargetKind kind = targetKind(button.command, foundAsDirectory);

@@ -16,9 +16,10 @@ namespace orv {
 // carry out outside the menu is told as a sentence in the text area instead.
 class TryoutModel {
   public:
-    // `directory` is the program directory, which is also taken as the CD's
-    // root for "\" commands, as the checker takes it.
-    TryoutModel(WindowLayer& layer, std::string directory);
+    // `directory` is the program directory; "\" commands are looked up under
+    // `cdRoot`, or under the program directory when it is empty, as the
+    // checker does.
+    TryoutModel(WindowLayer& layer, std::string directory, std::string cdRoot = "");
 
     // The menu the editor shows, with its unsaved changes, under the name of
     // its file: the run shows this instead of the file whenever a button
@@ -70,6 +71,7 @@ class TryoutModel {
 
     WindowLayer& m_layer;
     std::string m_directory;
+    std::string m_cdRoot;
     std::optional<std::string> m_editedName;
     MenuDefinition m_edited;
     MenuDefinition m_menu;

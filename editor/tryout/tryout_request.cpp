@@ -1,13 +1,13 @@
 #include "tryout_request.h"
 
+#include "command_line.h"
+
 namespace orv {
 
-std::optional<std::string> tryoutMenuName(const std::vector<std::string>& arguments) {
-    if (arguments.size() < 2 || arguments[1] != "--try")
-        return std::nullopt;
-    if (arguments.size() < 3)
-        return std::string("orvamenu.ini");
-    return arguments[2];
+std::string tryoutMenuName(const std::optional<std::string>& given, bool nameAsGiven) {
+    if (!given)
+        return "orvamenu.ini";
+    return nameAsGiven ? *given : fileNameFromCommandLine(*given);
 }
 
 } // namespace orv

@@ -2,15 +2,14 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace orv {
 
-// The menu that "Orvedit --try [NAME]" asks to try. `arguments` are the
-// program's, its own name first. Nothing when the first argument is not
-// "--try" (the editor then starts as usual); else NAME exactly as given, or
-// "orvamenu.ini" when no name follows. The name is not cut to its name part:
-// the test run refuses a name with path information as a missing menu.
-std::optional<std::string> tryoutMenuName(const std::vector<std::string>& arguments);
+// The menu that "Orvedit --try [NAME]" shows: "orvamenu.ini" when no name is
+// given. With `nameAsGiven` (a copy working on its own folder, or --set) the
+// name is kept exactly as given, and the test run refuses one with path
+// information as a missing menu; otherwise an installed editor has taken the
+// named file's folder as the set, and only the name part is left.
+std::string tryoutMenuName(const std::optional<std::string>& given, bool nameAsGiven);
 
 } // namespace orv

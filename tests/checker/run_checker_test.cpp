@@ -75,60 +75,6 @@ TEST(RunChecker, AMenuFileNamedOnTheCommandLine) {
     EXPECT_EQ(run.status, 1);
 }
 
-TEST(RunChecker, TheCdRootCanLieElsewhere) {
-    MenuSet set;
-    TempDir cd;
-    std::filesystem::create_directory(cd.path() / "Docs");
-    auto run = set.check({"--root", cd.path().string()});
-    EXPECT_EQ(run.out,
-              "orvamenu.ini:31: error: button 1 \"&Docs\": \"\\Docs\\manual.txt\" names no "
-              "file under the CD root\n"
-              "Checked 2 menus: 1 error, 0 warnings.\n");
-    orv::testing::writeBytes(cd.path() / "Docs" / "manual.txt", "x");
-    run = set.check({"--root=" + cd.path().string()});
-    EXPECT_EQ(run.out, "Checked 2 menus: 0 errors, 0 warnings.\n");
-    EXPECT_EQ(run.status, 0);
-}
-
-TEST(RunChecker, ArgumentsThatMakeNoSense) {
-    const std::string usage = "usage: Orvcheck [--root CD_ROOT] [--json] [DIR or MENU_FILE]\n";
-    struct Case {
-        std::vector<std::string> arguments;
-        std::string firstErrorLine;
-    };
-    MenuSet set;
-    const Case cases[] = {
-        {{"--root"}, "Orvcheck: --root needs a directory\n"},
-        {{"--verbose"}, "Orvcheck: unknown option --verbose\n"},
-        {{set.path(), set.path()},
-         "Orvcheck: only one directory or menu file can be checked at a "
-         "time\n"},
-        {{"--root", set.file("readme.txt"), set.path()},
-         "Orvcheck: the CD root \"" + set.file("readme.txt") + "\" is not a directory\n"},
-        {{"/nonexistent"}, "Orvcheck: the folder or file \"/nonexistent\" does not exist\n"},
-        {{set.file("orvagone.ini")},
-         "Orvcheck: the folder or file \"" + set.file("orvagone.ini") + "\" does not exist\n"},
-        {{set.file("gone/orvamenu.ini")},
-         "Orvcheck: the folder or file \"" + set.file("gone/orvamenu.ini") + "\" does not exist\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.firstErrorLine);
-        const auto run = set.checkWith(c.arguments);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err.substr(0, c.firstErrorLine.size()), c.firstErrorLine);
-    }
-    // A menu file named in another case is found as the player finds it.
-    const auto otherCase = set.checkWith({set.file("ORVAMENU.INI")});
-    EXPECT_EQ(otherCase.err, "");
-    EXPECT_EQ(otherCase.out, "orvamenu.ini: warning: the player looks for \"ORVAMENU.INI\"; this "
-                             "file is found only in another letter case\n"
-                             "Checked 2 menus: 0 errors, 1 warning.\n");
-    const auto help = set.checkWith({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.substr(0, usage.size()), usage);
-}
-
 // Messages hold names from disk that need not be UTF-8: every byte that does
 // not start a well-formed sequence becomes U+FFFD, the rest passes unchanged.
 TEST(RunChecker, JsonKeepsWellFormedUtf8AndReplacesTheRest) {

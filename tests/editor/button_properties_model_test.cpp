@@ -264,5 +264,106 @@ TEST(ButtonPropertiesPlace, RightEdgeCentredAndTheCardAtTheTopRight) {
     }
 }
 
+// The CD root is disc/ in the program's temporary folder, on drive H:. After
+// the Part's checks, a command that names a file or directory under it by
+// its whole path is offered in its CD form; No keeps what was typed.
+TEST(ButtonPropertiesOk, OffersTheCdFormOfAPathUnderTheCdRoot) {
+    struct Case {
+        const char* name;
+        std::string typed; // DISC stands for the CD root's native path
+        std::deque<bool> answers;
+        std::vector<std::string> questions; // titles, in order
+        std::string offered;                // the CD form the last question offers
+        std::string stored;
+    };
+    const std::string offer = kCdFormTitle;
+    const std::string noPath = "No Path Information";
+    const std::string setupExe = "\\setup\\setup.exe";
+    const Case cases[] = {
+        {"whole native path, Yes", "DISC/setup/setup.exe", {true}, {offer}, setupExe, setupExe},
+        {"whole native path, No",
+         "DISC/setup/setup.exe",
+         {false},
+         {offer},
+         setupExe,
+         "BACKSLASHED\\setup\\setup.exe"},
+        {"a directory with its closing slash",
+         "DISC/Docs/",
+         {true},
+         {offer},
+         "\\Docs\\",
+         "\\Docs\\"},
+        {"the CD root's drive",
+         "H:\\Docs\\",
+         {true, true},
+         {noPath, offer},
+         "\\Docs\\",
+         "\\Docs\\"},
+        {"the CD root's drive, No",
+         "h:\\setup\\setup.exe",
+         {true, false},
+         {noPath, offer},
+         setupExe,
+         "h:\\setup\\setup.exe"},
+        {"another drive", "C:\\setup\\setup.exe", {true}, {noPath}, "", "C:\\setup\\setup.exe"},
+        {"already the CD form", setupExe, {}, {}, "", setupExe},
+        {"a missing file", "DISC/setup/missing.exe", {}, {}, "", "BACKSLASHED\\setup\\missing.exe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogFixture f;
+        const std::string disc = f.directory() + "/disc";
+        std::filesystem::create_directories(disc + "/setup");
+        std::filesystem::create_directories(disc + "/Docs");
+        writeBytes(disc + "/setup/setup.exe", "x");
+        std::string backslashed = disc;
+        for (char& ch : backslashed)
+            ch = ch == '/' ? '\\' : ch;
+        const auto expand = [&](std::string text) {
+            for (const auto& [mark, value] :
+                 {std::pair<std::string, std::string>{"BACKSLASHED", backslashed}, {"DISC", disc}})
+                if (const auto at = text.find(mark); at != std::string::npos)
+                    text.replace(at, mark.size(), value);
+            return text;
+        };
+        int driveAsked = 0;
+        ButtonPropertiesModel dialog = f.open(1);
+        dialog.setCdRoot({disc, [&] {
+                              ++driveAsked;
+                              return std::string("H:");
+                          }});
+        dialog.entry().command = expand(c.typed);
+        f.layer.answers = c.answers;
+        EXPECT_EQ(dialog.confirm().outcome, EntryOutcome::store);
+        std::vector<std::string> titles;
+        for (const auto& shown : f.layer.shown)
+            titles.push_back(shown.title);
+        EXPECT_EQ(titles, c.questions);
+        EXPECT_EQ(f.button(1).command, expand(c.stored));
+        if (!c.offered.empty()) {
+            // The command as the slash rule left it, and its CD form.
+            std::string asked = expand(c.typed);
+            for (char& ch : asked)
+                ch = ch == '/' ? '\\' : ch;
+            EXPECT_EQ(f.layer.shown.back().text, cdFormQuestion(asked, c.offered));
+            EXPECT_EQ(f.layer.shown.back().icon, MessageIcon::question);
+        }
+        // The drive table is read only for a command that names a drive.
+        EXPECT_EQ(driveAsked, c.typed[1] == ':' ? 1 : 0);
+    }
+}
+
+TEST(ButtonPropertiesOk, TheCdFormQuestionInFull) {
+    EXPECT_EQ(cdFormQuestion("\\home\\a\\discs\\product\\setup\\setup.exe", "\\setup\\setup.exe"),
+              "This command reaches into your CD's folder by a full path:\r"
+              "\\home\\a\\discs\\product\\setup\\setup.exe\r"
+              "\r"
+              "On the CD it will be found as:\r"
+              "\\setup\\setup.exe\r"
+              "\r"
+              "Would you like to use the CD path instead?");
+    EXPECT_STREQ(kCdFormTitle, "CD Path Information");
+}
+
 } // namespace
 } // namespace orv::testing

@@ -48,6 +48,33 @@ struct Editor : WindowedEditor {
     }
 };
 
+// The layout the Information text teaches: the set in Orvamenu/, whose
+// first button starts the disc's setup\setup.exe, under the CD root.
+struct DiscEditor {
+    DiscEditor() {
+        const std::string set = f.directory() + "/Orvamenu";
+        std::filesystem::create_directories(set);
+        std::filesystem::create_directories(f.path("setup"));
+        writeBytes(f.path("setup/setup.exe"), "x");
+        writeBytes(f.path("autorun.inf"), "[autorun]\r\n");
+        MenuDefinition d = firstMenu();
+        d.buttonCount = 2;
+        d.buttons[0] = {"&Setup", "\\setup\\setup.exe", 0, "", ""};
+        d.buttons[1] = {"E&xit", "", 1, "", ""};
+        writeMenuDefinition(d, set + "/orvamenu.ini", editorWriter());
+        writeBytes(set + "/back.bmp", bitmapBytes(200, 150));
+        f.layer.files.insert(set + "/orvamenu.ini");
+        model = std::make_unique<EditorModel>(f.layer, set, 15);
+        model->setCdRoot(f.directory());
+        windows = std::make_unique<EditorWindows>(*model);
+        model->editorStartUp(std::nullopt, [] { return false; });
+        f.layer.shown.clear();
+    }
+    EditorFixture f;
+    std::unique_ptr<EditorModel> model;
+    std::unique_ptr<EditorWindows> windows;
+};
+
 } // namespace
 
 class MenuToolsTest : public QObject {
@@ -134,6 +161,24 @@ class MenuToolsTest : public QObject {
                          "file in the menu directory"));
         QTest::mouseClick(run->button(4), Qt::LeftButton);
         QVERIFY(!run->isVisible());
+        QVERIFY(e.f.layer.shown.empty());
+    }
+
+    void f5AndF6LookUpCommandsUnderTheCdRoot() {
+        DiscEditor e;
+        e.windows->tools().checkMenuSet();
+        FindingsWindow* findings = e.windows->tools().findingsWindow();
+        QListWidget* list = findings->list();
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QString("Checked 1 menu: 0 errors, 0 warnings."));
+        QCOMPARE(findings->cdRootLine()->text(),
+                 "Commands beginning with \"\\\" were looked up under the CD root " +
+                     QString::fromStdString(e.f.directory()));
+
+        e.windows->tools().tryOpenMenu();
+        TryoutWindow* run = e.windows->tools().tryoutWindow();
+        QTest::mouseClick(run->button(0), Qt::LeftButton);
+        QCOMPARE(run->textArea()->text(), QString("Would start \\setup\\setup.exe, on the CD"));
         QVERIFY(e.f.layer.shown.empty());
     }
 };

@@ -34,6 +34,25 @@ TEST(SetCheck, ACleanSetGivesOnlyTheClosingLine) {
               (std::vector<FindingRow>{{"Checked 2 menus: 0 errors, 0 warnings.", -1}}));
 }
 
+// The set in Orvamenu/ under the disc's folder: "\\" commands are looked up
+// under the CD root the editor was given, else under the set folder.
+TEST(SetCheck, CommandsAreLookedUpUnderTheCdRoot) {
+    orv::testing::TempDir disc;
+    std::filesystem::create_directories(disc.path() / "setup");
+    orv::testing::writeBytes(disc.path() / "setup" / "setup.exe", "x");
+    MenuSet set;
+    orv::MenuDefinition d = orv::testing::firstMenu();
+    d.buttons[0].command = "\\setup\\setup.exe";
+    set.writeMenu("orvamenu.ini", d);
+    EXPECT_EQ(orv::checkOpenSet(set.path(), "orvamenu.ini", disc.path().string()),
+              (std::vector<FindingRow>{{"Checked 2 menus: 0 errors, 0 warnings.", -1}}));
+    const std::vector<FindingRow> rows = orv::checkOpenSet(set.path(), "orvamenu.ini");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].text, set.path() + "/orvamenu.ini:31: error: button 1 \"&Docs\": "
+                                         "\"\\setup\\setup.exe\" names no file under the CD root");
+    EXPECT_EQ(rows[0].slot, 0);
+}
+
 TEST(SetCheck, FindingsAboutTheOpenMenusButtonsCarryTheirSlot) {
     struct Case {
         const char* what;

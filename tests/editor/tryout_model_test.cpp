@@ -6,6 +6,7 @@
 #include "scripted_window_layer.h"
 #include "tryout_model.h"
 #include "tryout_request.h"
+#include "window_command_line.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -117,7 +118,9 @@ TEST(TryoutModel, AMenuThatCannotBeShownIsRefusedAsTheEditorRefusesIt) {
 
 TEST(TryoutRequest, TheCommandLineNamesTheMenuToTryAsGiven) {
     struct Case {
-        std::vector<std::string> arguments;
+        QStringList arguments;
+        // The menu a copy in the set folder tries; nothing when the editor
+        // starts as usual or the command line is refused.
         std::optional<std::string> name;
         // What the run then does: shows this menu, or refuses with "INI File
         // not found." (the program then ends with status 1).
@@ -126,19 +129,25 @@ TEST(TryoutRequest, TheCommandLineNamesTheMenuToTryAsGiven) {
     const Case cases[] = {
         {{"Orvedit"}, std::nullopt, std::nullopt},
         {{"Orvedit", "orvamore.ini"}, std::nullopt, std::nullopt},
-        {{"Orvedit", "orvamore.ini", "--try"}, std::nullopt, std::nullopt},
         {{"Orvedit", "--TRY"}, std::nullopt, std::nullopt},
+        {{"Orvedit", "--try", "ORVAMORE.INI", "extra"}, std::nullopt, std::nullopt},
         {{"Orvedit", "--try"}, "orvamenu.ini", "orvamenu.ini"},
         {{"Orvedit", "--try", "orvamore.ini"}, "orvamore.ini", "orvamore.ini"},
-        {{"Orvedit", "--try", "ORVAMORE.INI", "extra"}, "ORVAMORE.INI", "orvamore.ini"},
+        {{"Orvedit", "orvamore.ini", "--try"}, "orvamore.ini", "orvamore.ini"},
+        {{"Orvedit", "--try", "ORVAMORE.INI"}, "ORVAMORE.INI", "orvamore.ini"},
         {{"Orvedit", "--try", "orvagone.ini"}, "orvagone.ini", std::nullopt},
         {{"Orvedit", "--try", ""}, "", std::nullopt},
         {{"Orvedit", "--try", "./orvamenu.ini"}, "./orvamenu.ini", std::nullopt},
         {{"Orvedit", "--try", "C:\\menus\\orvamenu.ini"}, "C:\\menus\\orvamenu.ini", std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.arguments));
-        const std::optional<std::string> name = orv::tryoutMenuName(c.arguments);
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const orv::WindowCommandLine line =
+            orv::readWindowCommandLine(orv::WindowProgram::editor, c.arguments);
+        std::optional<std::string> name;
+        if (line.outcome == orv::WindowCommandLine::Outcome::run && line.tryMenu)
+            name = orv::tryoutMenuName(
+                line.menuFile ? std::optional(line.menuFile->toStdString()) : std::nullopt, true);
         EXPECT_EQ(name, c.name);
         if (!name)
             continue;
@@ -154,6 +163,15 @@ TEST(TryoutRequest, TheCommandLineNamesTheMenuToTryAsGiven) {
             EXPECT_EQ(t.layer.shown[0].title, "Orvanta Menu Editor");
         }
     }
+}
+
+// An installed editor started on a menu file elsewhere has made that file's
+// folder the set, so only the name part is tried there.
+TEST(TryoutRequest, AnInstalledEditorTriesTheNamePartOfTheMenuFile) {
+    EXPECT_EQ(
+        orv::tryoutMenuName(std::string("/home/a/discs/product/Orvamenu/orvamore.ini"), false),
+        "orvamore.ini");
+    EXPECT_EQ(orv::tryoutMenuName(std::nullopt, false), "orvamenu.ini");
 }
 
 // A click on a button with each kind of command, on the set as it is or with

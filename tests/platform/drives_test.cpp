@@ -1,5 +1,6 @@
 #include "drives.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +90,73 @@ class DrivesTest : public QObject {
         QCOMPARE(again.drives().size(), mounted.drives().size());
         for (int i = 0; i < again.drives().size(); ++i)
             QCOMPARE(again.drives().at(i).mountPath, mounted.drives().at(i).mountPath);
+    }
+
+    // The CD root becomes a drive after the volumes, whose letters stay,
+    // labelled with its folder's name; a file under it maps to that drive.
+    void theCdRootIsADrive_data() {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("drives");
+        QTest::addColumn<QString>("native");
+        QTest::addColumn<QString>("drive");
+        QTest::newRow("a folder on C") << "/home/a/discs/product/"
+                                       << "G:"
+                                       << "product" << 5 << "/home/a/discs/product/setup/setup.exe"
+                                       << "G:\\setup\\setup.exe";
+        QTest::newRow("its root") << "/home/a/discs/product"
+                                  << "G:"
+                                  << "product" << 5 << "/home/a/discs/product"
+                                  << "G:\\";
+        QTest::newRow("beside it stays on C") << "/home/a/discs/product"
+                                              << "G:"
+                                              << "product" << 5 << "/home/a/discs/productx/a"
+                                              << "C:\\home\\a\\discs\\productx\\a";
+        QTest::newRow("a folder on a volume") << "/media/cd/inner/disc"
+                                              << "G:"
+                                              << "disc" << 5 << "/media/cd/inner/disc/Docs"
+                                              << "G:\\Docs";
+        QTest::newRow("a volume's mount path is that volume") << "/media/cd"
+                                                              << "D:"
+                                                              << "CD" << 4 << "/media/cd/setup"
+                                                              << "D:\\setup";
+        QTest::newRow("the root file system") << "/"
+                                              << "C:"
+                                              << "root" << 4 << "/setup/x.exe"
+                                              << "C:\\setup\\x.exe";
+    }
+    void theCdRootIsADrive() {
+        QFETCH(QString, root);
+        QFETCH(QString, letter);
+        QFETCH(QString, label);
+        QFETCH(int, drives);
+        QFETCH(QString, native);
+        QFETCH(QString, drive);
+        QVERIFY(!table().cdDrive().has_value());
+        const DriveTable withCd = table().withCdRoot(root);
+        QCOMPARE(withCd.drives().size(), drives);
+        for (int i = 0; i < table().drives().size(); ++i) {
+            QCOMPARE(withCd.drives().at(i).letter, table().drives().at(i).letter);
+            QCOMPARE(withCd.drives().at(i).mountPath, table().drives().at(i).mountPath);
+        }
+        QCOMPARE(withCd.cdDrive()->letter, letter);
+        QCOMPARE(withCd.cdDrive()->label, label);
+        QCOMPARE(withCd.drivePath(native), drive);
+        QCOMPARE(withCd.nativePath(drive).value_or(QString()), QDir::cleanPath(native));
+    }
+
+    void withEveryLetterTakenTheLastVolumeGivesWay() {
+        QVector<Drive> full;
+        for (int i = 0; i < 24; ++i)
+            full.append(
+                {QString(QChar(u'C' + i)) + ':', i == 0 ? "/" : QString("/mnt/%1").arg(i), ""});
+        const DriveTable withCd = DriveTable(full).withCdRoot("/home/a/disc");
+        QCOMPARE(withCd.drives().size(), 24);
+        QCOMPARE(withCd.drives().at(22).mountPath, QString("/mnt/22"));
+        QCOMPARE(withCd.drives().last().letter, QString("Z:"));
+        QCOMPARE(withCd.drives().last().mountPath, QString("/home/a/disc"));
+        QCOMPARE(withCd.cdDrive()->letter, QString("Z:"));
     }
 
     void driveAnswersWhenItsRootCanBeListed() {

@@ -56,7 +56,10 @@ class CommandAndSizePagesTest : public QObject {
         touch(m_root.path() + "/cd/setup/demo.exe");
         for (const QString& name : programFiles)
             touch(m_root.path() + "/orvanta/" + name);
-        DriveTable drives({{"C:", m_root.path(), ""}, {"G:", m_root.path() + "/cd", "DEMO"}});
+        // Drive G is also the CD root.
+        const DriveTable drives =
+            DriveTable({{"C:", m_root.path(), ""}, {"G:", m_root.path() + "/cd", "DEMO"}})
+                .withCdRoot(m_root.path() + "/cd");
         m_window = std::make_unique<WizardWindow>(
             *m_layer, (m_root.path() + "/orvanta").toStdString(), 15, drives);
         m_window->startUp();
@@ -113,6 +116,7 @@ class CommandAndSizePagesTest : public QObject {
     void emptySubMenuDirectoryTakesATypedName();
     void internetAddressFromTheInputBox();
     void targetPairMovesTheCommand();
+    void aFileOffTheCdIsToldUnderTheCommandBox();
     void gapPreviewFollowsBarAndOrientation();
     void sizeBarsResizeTheSample();
     void searchPutsTheLongestCaptionIntoTheSample_data();
@@ -272,6 +276,34 @@ void CommandAndSizePagesTest::programPickedInTheDialogBecomesTheCommand() {
     for (int i = 0; i < 4; ++i)
         window.nextButton()->click();
     QCOMPARE(window.state().buttonEntry(1).command, std::string("\\setup\\demo.exe"));
+}
+
+void CommandAndSizePagesTest::aFileOffTheCdIsToldUnderTheCommandBox() {
+    open({"tool.exe"});
+    toCommandStage();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QLabel* note = page().offDiscNote();
+    QVERIFY(note->isHidden());
+    testing::answerNextModal([](QWidget* modal) {
+        auto* dialog = dynamic_cast<FileLocationDialog*>(modal);
+        dialog->fileList()->setCurrentRow(0); // tool.exe, in the set folder on drive C
+        dialog->okButton()->click();
+    });
+    page().choice(0)->click();
+    expectResting("\\orvanta\\tool.exe");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QString("Please note: this file is not on your CD."));
+    // Under the command box, above the divider at 3735 twips, across the box.
+    QVERIFY(note->geometry().top() >= commandBox()->geometry().bottom());
+    QVERIFY(note->geometry().bottom() < 3735 / 15);
+    QCOMPARE(note->geometry().left(), commandBox()->geometry().left());
+    QVERIFY(note->sizeHint().width() <= note->width());
+    if (const QString shots = qEnvironmentVariable("ORV_SCREENSHOT_DIR"); !shots.isEmpty())
+        QVERIFY(m_window->grab().save(shots + "/stage5-off-cd.png"));
+    // Whatever the author types next is not what was picked.
+    QTest::keyClicks(commandBox(), "x");
+    QVERIFY(note->isHidden());
 }
 
 void CommandAndSizePagesTest::exitButtonStillFlashesAndTells() {

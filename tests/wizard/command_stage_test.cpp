@@ -68,6 +68,9 @@ struct RecordingPage : CommandStageView {
     void selectTypedChoice() override { note("typed"); }
     void showCompletionColours(bool red) override { note(red ? "red" : "normal"); }
     void startCommandFlash() override { note("flash"); }
+    // Kept apart from the log: it follows every change of the box.
+    std::string offDiscNote;
+    void showOffDiscNote(const std::string& text) override { offDiscNote = text; }
     void note(const std::string& what) {
         log.push_back(what + "@" + std::to_string(layer->shown.size()));
     }
@@ -295,6 +298,77 @@ TEST(CommandStage, TargetRoundTripAndLaterBuilds) {
     s.chooser.answers = {picked("G:\\setup", "demo.exe")};
     s.stage.choose(CommandChoice::startProgram);
     EXPECT_EQ(s.page.box, "G:\\setup\\demo.exe");
+}
+
+// The CD root is drive H:. A file or directory picked elsewhere with the CD
+// target keeps the command the choice builds, and the page says beside it
+// that it is not on the CD; moving it to drive C and back tells it again.
+TEST(CommandStage, ItemsOutsideTheCdRootAreToldBesideTheCommand) {
+    struct Case {
+        const char* name;
+        CommandChoice choice;
+        FileLocationResult answer;
+        CommandTarget target;
+        std::string command;
+        std::string note;
+    };
+    const auto program = CommandChoice::startProgram;
+    const auto directory = CommandChoice::openDirectory;
+    const Case cases[] = {
+        {"file under the root", program, picked("H:\\setup", "setup.exe"), cd, "\\setup\\setup.exe",
+         ""},
+        {"letter in lower case", program, picked("h:\\setup", "setup.exe"), cd,
+         "\\setup\\setup.exe", ""},
+        {"file under the root, on C:", program, picked("H:\\setup", "setup.exe"), driveC,
+         "H:\\setup\\setup.exe", ""},
+        {"file outside", program, picked("C:\\home\\a\\tools", "x.exe"), cd,
+         "\\home\\a\\tools\\x.exe", kFileNotOnCdNote},
+        {"file outside, on C:", program, picked("C:\\home\\a\\tools", "x.exe"), driveC,
+         "C:\\home\\a\\tools\\x.exe", ""},
+        {"directory under the root", directory, picked("H:\\Docs", ""), cd, "\\Docs\\", ""},
+        {"the root itself", directory, picked("H:\\", ""), cd, "\\", ""},
+        {"directory outside", directory, picked("D:\\", ""), cd, "\\", kDirectoryNotOnCdNote},
+        {"directory outside, on C:", directory, picked("C:\\tmp", ""), driveC, "C:\\tmp\\", ""},
+        {"sub-menus are names, never on a drive", CommandChoice::openSubMenu,
+         picked("C:\\elsewhere", "orva_01.ini"), cd, "orva_01.ini", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage s;
+        s.stage.setCdDrive("H:");
+        if (c.target != cd)
+            s.stage.chooseTarget(c.target);
+        s.chooser.answers = {c.answer};
+        s.page.offDiscNote = "stale";
+        s.stage.choose(c.choice);
+        EXPECT_EQ(s.page.box, c.command);
+        EXPECT_EQ(s.page.offDiscNote, c.note);
+    }
+
+    Stage s;
+    s.stage.setCdDrive("H:");
+    s.chooser.answers = {picked("C:\\tools", "x.exe")};
+    s.stage.choose(program);
+    EXPECT_EQ(s.page.offDiscNote, kFileNotOnCdNote);
+    s.stage.chooseTarget(driveC);
+    EXPECT_EQ(s.page.box, "C:\\tools\\x.exe");
+    EXPECT_EQ(s.page.offDiscNote, "");
+    s.stage.chooseTarget(cd);
+    EXPECT_EQ(s.page.box, "\\tools\\x.exe");
+    EXPECT_EQ(s.page.offDiscNote, kFileNotOnCdNote);
+    // A cancelled choice leaves the note as it was; a new command replaces it.
+    s.chooser.answers = {kCancelled};
+    s.stage.choose(program);
+    EXPECT_EQ(s.page.offDiscNote, kFileNotOnCdNote);
+    s.stage.choose(CommandChoice::createExit);
+    EXPECT_EQ(s.page.offDiscNote, "");
+
+    // Without a CD drive nothing is said.
+    Stage plain;
+    plain.chooser.answers = {picked("C:\\tools", "x.exe")};
+    plain.page.offDiscNote = "";
+    plain.stage.choose(program);
+    EXPECT_EQ(plain.page.offDiscNote, "");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "command_stage.h"
 #include "file_location_dialog.h"
 #include "scripted_window_layer.h"
 
@@ -94,6 +95,8 @@ class FileLocationDialogTest : public QObject {
     void dialogTakesTheWizardsIcon();
     void unreadableDirectoryShowsNoFiles();
     void screenshots();
+    void theCdRootIsADrive_data();
+    void theCdRootIsADrive();
 };
 
 void FileLocationDialogTest::eachModeLaysOutItsControls_data() {
@@ -437,6 +440,85 @@ void FileLocationDialogTest::screenshots() {
             QProcess::execute("import",
                               {"-window", "root", directory + "/" + names[mode] + "-screen.png"});
     }
+}
+
+// A disc folder as the author keeps it: the set in disc/Orvamenu, the CD
+// root disc/ a drive of its own after the volumes' letters, labelled with
+// its folder's name; elsewhere/ lies outside it, on drive C.
+void FileLocationDialogTest::theCdRootIsADrive_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("folder"); // under the temporary root
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("answered");
+    QTest::addColumn<QString>("command");
+    const int file = int(FileLocationMode::file);
+    const int directory = int(FileLocationMode::directory);
+    const int cd = int(CommandTarget::cd);
+    const int driveC = int(CommandTarget::driveC);
+    QTest::newRow("file under the root, CD") << file << "disc/setup"
+                                             << "setup.exe" << cd << "D:\\setup"
+                                             << "\\setup\\setup.exe";
+    QTest::newRow("file under the root, C:") << file << "disc/setup"
+                                             << "setup.exe" << driveC << "D:\\setup"
+                                             << "D:\\setup\\setup.exe";
+    QTest::newRow("file in the root, CD") << file << "disc"
+                                          << "autorun.inf" << cd << "D:\\"
+                                          << "\\autorun.inf";
+    QTest::newRow("file outside the root, CD") << file << "elsewhere"
+                                               << "tool.exe" << cd << "C:\\elsewhere"
+                                               << "\\elsewhere\\tool.exe";
+    QTest::newRow("file outside the root, C:") << file << "elsewhere"
+                                               << "tool.exe" << driveC << "C:\\elsewhere"
+                                               << "C:\\elsewhere\\tool.exe";
+    QTest::newRow("directory under the root, CD") << directory << "disc/Docs"
+                                                  << "" << cd << "D:\\Docs"
+                                                  << "\\Docs\\";
+    QTest::newRow("the root as a directory, CD") << directory << "disc"
+                                                 << "" << cd << "D:\\"
+                                                 << "\\";
+    QTest::newRow("directory outside the root, CD") << directory << "elsewhere"
+                                                    << "" << cd << "C:\\elsewhere"
+                                                    << "\\elsewhere\\";
+    QTest::newRow("directory outside the root, C:") << directory << "elsewhere"
+                                                    << "" << driveC << "C:\\elsewhere"
+                                                    << "C:\\elsewhere\\";
+}
+
+void FileLocationDialogTest::theCdRootIsADrive() {
+    QFETCH(int, mode);
+    QFETCH(QString, folder);
+    QFETCH(QString, fileName);
+    QFETCH(int, target);
+    QFETCH(QString, answered);
+    QFETCH(QString, command);
+    const QString root = m_root.path();
+    for (const char* made : {"disc/Orvamenu", "disc/setup", "disc/Docs", "elsewhere"})
+        QDir().mkpath(root + "/" + made);
+    touch(root + "/disc/setup/setup.exe");
+    touch(root + "/disc/autorun.inf");
+    touch(root + "/elsewhere/tool.exe");
+    touch(root + "/disc/Orvamenu/orvamenu.ini");
+
+    const DriveTable table = DriveTable({{"C:", root, ""}}).withCdRoot(root + "/disc/");
+    QCOMPARE(table.drives().size(), 2);
+    QCOMPARE(table.drives().at(1).letter, QString("D:"));
+    QCOMPARE(table.drives().at(1).label, QString("disc"));
+    QCOMPARE(table.cdDrive()->letter, QString("D:"));
+
+    FileLocationDialog dialog(FileLocationMode(mode), m_layer, table, root + "/disc/Orvamenu", 15);
+    dialog.prepare();
+    // The dialog opens in the set folder, on the CD root's drive.
+    QCOMPARE(dialog.driveList()->currentText(), QString("d: [disc]"));
+    QCOMPARE(texts(dialog.directoryList()), (QStringList{"D:\\", "  Orvamenu"}));
+    dialog.changeDirectory(root + "/" + folder);
+    if (!fileName.isEmpty())
+        dialog.fileList()->setCurrentRow(rowOf(dialog.fileList(), fileName));
+    dialog.confirm();
+    QCOMPARE(QString::fromStdString(dialog.result().directory), answered);
+    QCOMPARE(QString::fromStdString(*commandFromLocation(FileLocationMode(mode), dialog.result(),
+                                                         CommandTarget(target))),
+             command);
 }
 
 } // namespace orv
