@@ -1,6 +1,7 @@
 // Orvedit, the Orvanta Menu Editor.
 
 #include "canvas_window.h"
+#include "classic_style.h"
 #include "editor_model.h"
 #include "editor_windows.h"
 #include "first_paint.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     orv::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     application.setApplicationName("Orvedit");
+    orv::useClassicStyle();
     // Closing the panel ends the editor, even while the canvas is shown.
     application.setQuitOnLastWindowClosed(false);
 
