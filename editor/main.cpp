@@ -2,6 +2,7 @@
 
 #include "application_titles.h"
 #include "canvas_window.h"
+#include "classic_style.h"
 #include "command_line.h"
 #include "drives.h"
 #include "editor_model.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
     application.setApplicationName("Orvedit");
+    orv::useClassicStyle();
     // Closing the panel ends the editor, even while the canvas is shown.
     application.setQuitOnLastWindowClosed(false);
 

@@ -35,6 +35,12 @@ QFont namedFont(const QString& face, double pointSize, bool bold, bool italic, b
     return font;
 }
 
+QFont oneSizeSmaller(const QFont& font) {
+    QFont smaller = font;
+    smaller.setPixelSize(std::max(1, QFontInfo(font).pixelSize() - 1));
+    return smaller;
+}
+
 double realPointSize(const QString& face, double requested) {
     return QFontInfo(namedFont(face, requested)).pointSizeF();
 }

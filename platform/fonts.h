@@ -18,6 +18,12 @@ inline constexpr double kLargestPointSize = 1638.0;
 QFont namedFont(const QString& face, double pointSize, bool bold = false, bool italic = false,
                 bool underline = false);
 
+// The same font one whole pixel smaller, the stand-in face's nearest smaller
+// size. The stand-in is wider than the face the controls' rectangles were
+// measured for, and a caption that filled its rectangle exactly shows whole
+// only at that size.
+QFont oneSizeSmaller(const QFont& font);
+
 // The point size that a font of `requested` points really gets on the
 // primary screen: Qt rounds it to whole pixels (at 96 dpi 10 gives 9.75).
 double realPointSize(const QString& face, double requested);

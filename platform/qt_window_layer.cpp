@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 namespace orv {
 namespace {
@@ -31,6 +34,37 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// The box breaks its text's lines when the text is wider than about half the
+// screen, but the texts are broken into lines by their authors, one thought
+// a line, and a line broken again reads as two. When the box has broken a
+// line, its text label is widened to the widest line, as far as the screen
+// allows, and the box sized again.
+class WholeLinesBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label == nullptr || !label->wordWrap())
+            return;
+        // Whole pixels above each line's fractional width: a label exactly
+        // as wide as the rounded width still breaks the line.
+        const QFontMetricsF metrics(label->font());
+        int widest = 0;
+        for (const QString& line : text().split(QLatin1Char('\n')))
+            widest = std::max(widest, int(std::ceil(metrics.horizontalAdvance(line))) + 1);
+        if (widest <= label->width())
+            return;
+        const QScreen* shownOn = screen();
+        const int room = shownOn ? shownOn->availableGeometry().width() * 3 / 4 : widest;
+        label->setMinimumWidth(std::min(widest, room));
+        // Setting the text sizes the box again around the label.
+        setText(text());
+    }
+};
 
 // Texts hold file names and whatever the author typed; shown as rich text a
 // "<" in them would vanish or restyle the box.
@@ -59,7 +93,7 @@ void QtWindowLayer::setParent(QWidget* parent) {
 }
 
 void QtWindowLayer::message(const std::string& text, const std::string& title, MessageIcon icon) {
-    QMessageBox box(m_parent.data());
+    WholeLinesBox box(m_parent.data());
     prepareBox(box, text, title, icon);
     box.setStandardButtons(QMessageBox::Ok);
     placeBox(box);
@@ -67,7 +101,7 @@ void QtWindowLayer::message(const std::string& text, const std::string& title, M
 }
 
 bool QtWindowLayer::ask(const std::string& text, const std::string& title, MessageIcon icon) {
-    QMessageBox box(m_parent.data());
+    WholeLinesBox box(m_parent.data());
     prepareBox(box, text, title, icon);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);

@@ -1,6 +1,7 @@
 // Orvsetup, the Orvanta Setup Wizard.
 
 #include "application_titles.h"
+#include "classic_style.h"
 #include "drives.h"
 #include "message_text.h"
 #include "process_signals.h"
@@ -8,7 +9,6 @@
 #include "qt_window_layer.h"
 #include "screen_metrics.h"
 #include "window_command_line.h"
-#include "wizard_style.h"
 #include "wizard_window.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
     application.setApplicationName("Orvsetup");
-    orv::useWizardStyle();
+    orv::useClassicStyle();
 
     orv::QtWindowLayer layer;
     const orv::DiscFolders folders = orv::findProgramFolders(argv[0], line);

@@ -53,8 +53,4 @@ QWidget* TwipsPlacer::addDivider(QWidget* parent, double left, double right, dou
     return divider;
 }
 
-QString indexedName(const char* name, int index) {
-    return QString("%1(%2)").arg(name).arg(index);
-}
-
 } // namespace orv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "control_names.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -26,8 +28,5 @@ class TwipsPlacer {
   private:
     int m_twipsPerPixel;
 };
-
-// Objects of indexed controls are named "Label1(7)", "Option1(0)", ...
-QString indexedName(const char* name, int index);
 
 } // namespace orv

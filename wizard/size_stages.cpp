@@ -1,9 +1,11 @@
 #include "size_stages.h"
 
 #include "application_titles.h"
+#include "fonts.h"
 #include "message_text.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -42,6 +44,23 @@ void addSampleLabel(QWidget* page, const TwipsPlacer& placer, int index, double 
     label->setPalette(palette);
 }
 
+// A label with a plain single border of one pixel, drawn in the page's text
+// colour: a frame of the label's own would take its yellow text colour.
+class BorderedLabel : public QLabel {
+  public:
+    BorderedLabel(const QString& text, QWidget* page) : QLabel(text, page) {
+        setContentsMargins(1, 1, 1, 1);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(parentWidget()->palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 QScrollBar* addBar(QWidget* page, Qt::Orientation orientation, const char* name, int minimum,
                    int maximum, int value) {
     auto* bar = new QScrollBar(orientation, page);
@@ -64,8 +83,11 @@ SizeStages::SizeStages(QWidget* settingsPage, QWidget* sizePage, const TwipsPlac
 
 void SizeStages::buildSettingsPage(QWidget* page) {
     const TwipsPlacer& p = m_placer;
+    // One line high: in the wider stand-in face the question fits its line
+    // only one size smaller.
     p.addLabel(page, indexedName("Label1", 14),
-               "What orientation would you like your buttons aligned?", 120, 360, 3855, 255);
+               "What orientation would you like your buttons aligned?", 120, 360, 3855, 255)
+        ->setFont(oneSizeSmaller(page->font()));
     const char* names[2] = {"Vertical", "Horizontal"};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(names[i], page);
@@ -108,11 +130,10 @@ void SizeStages::buildSizePage(QWidget* page) {
     connect(m_command8[3], &QPushButton::clicked, this, [this] { clickSample(); });
     addSampleLabel(page, p, 8, 3000, 3300);
 
-    m_label3 = new QLabel(kLongestCaptionLabel, page);
+    m_label3 = new BorderedLabel(kLongestCaptionLabel, page);
     m_label3->setObjectName(indexedName("Label3", 4));
     m_label3->setTextFormat(Qt::PlainText);
     m_label3->setAlignment(Qt::AlignCenter);
-    m_label3->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_label3->setAutoFillBackground(true);
     QPalette palette = m_label3->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 255, 0));

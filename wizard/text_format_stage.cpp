@@ -38,10 +38,14 @@ const std::array<QColor, 3> kPureComponents = {QColor(255, 0, 0), QColor(0, 255,
 
 TextFormatStage::TextFormatStage(QWidget* page, const TwipsPlacer& placer, WindowLayer& layer)
     : QObject(page), m_layer(layer) {
-    placer.addLabel(page, "Label1(20)",
-                    "You can fomat the accessory text that will show your default text, as well "
-                    "as you button descriptions below.",
-                    120, 360, 3855, 495);
+    // Two lines high: in the wider stand-in face the introduction fits two
+    // lines only one size smaller.
+    placer
+        .addLabel(page, "Label1(20)",
+                  "You can fomat the accessory text that will show your default text, as well "
+                  "as you button descriptions below.",
+                  120, 360, 3855, 495)
+        ->setFont(oneSizeSmaller(page->font()));
     buildColourFrame(page, placer);
     buildSizeAndStyleFrames(page, placer);
 

@@ -1,6 +1,7 @@
 #include "text_stages.h"
 
 #include "fonts.h"
+#include "wrapping_option.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -142,8 +143,11 @@ TextStageControls buildTextStages(const std::array<QWidget*, 14>& pages,
         "I would like the menu to remain up after the User clicks this button.",
         "I would like the menu to exit when the User clicks this button."};
     for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(endings[i], pages[7]);
+        auto* option = new WrappingOption(endings[i], pages[7]);
         option->setObjectName(indexedName("Option3", i));
+        // Two lines of the wider stand-in face fit the option's height only
+        // one size smaller.
+        option->setFont(oneSizeSmaller(pages[7]->font()));
         placer.place(option, 240, 1200 + 600 * i, 3735, 375);
         c.termination[i] = option;
     }

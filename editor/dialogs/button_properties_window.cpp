@@ -73,7 +73,10 @@ QPushButton* ButtonPropertiesWindow::addButton(const char* name, const QString& 
 void ButtonPropertiesWindow::createControls() {
     // Shown with one ampersand: the label is plain text.
     addLabel("Label1(0)", "Enter the Caption for this button (& creates shortcut)", 120, 120, 3855);
-    addLabel("Label1(1)", "Enter the Command or link for this button.", 120, 840, 3015);
+    // The sentence fills its rectangle to the pixel in the face it was
+    // measured for; the wider stand-in would cut off its full stop.
+    addLabel("Label1(1)", "Enter the Command or link for this button.", 120, 840, 3015)
+        ->setFont(oneSizeSmaller(font()));
     m_commandInfo = addLink("Label8", 3120, 840);
     addLabel("Label2", "Commandline Argument (programs only)", 120, 1560, 3015);
     m_argumentInfo = addLink("Label3", 3120, 1560);

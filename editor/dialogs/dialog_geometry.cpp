@@ -55,8 +55,4 @@ void keepPlaced(QWidget* window, int twipsPerPixel,
     window->installEventFilter(new PlaceOnShow(window, twipsPerPixel, std::move(placeFor)));
 }
 
-QString indexedName(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 } // namespace orv

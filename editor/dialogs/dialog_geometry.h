@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control_names.h"
 #include "dialog_place.h"
 
 #include <QString>
@@ -18,8 +19,5 @@ void placeInTwips(QWidget* widget, double left, double top, double width, double
 // after the window is shown, when the window system knows the frame.
 void keepPlaced(QWidget* window, int twipsPerPixel,
                 std::function<TwipPoint(double outerWidth, double outerHeight)> placeFor);
-
-// The name of an indexed control, "Text1(2)".
-QString indexedName(const char* name, int index);
 
 } // namespace orv

@@ -255,8 +255,12 @@ class MessageBoxesTest : public QObject {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(frame.isValid());
         QVERIFY(frame != inside);
-        const bool centred = frame.left() - screen.left() == screen.right() - frame.right() &&
-                             frame.top() - screen.top() == screen.bottom() - frame.bottom();
+        // A box one pixel wider or taller than an even split allows stands
+        // half a pixel off centre, to the left or top.
+        const int horizontal = (screen.right() - frame.right()) - (frame.left() - screen.left());
+        const int vertical = (screen.bottom() - frame.bottom()) - (frame.top() - screen.top());
+        const bool centred =
+            (horizontal == 0 || horizontal == 1) && (vertical == 0 || vertical == 1);
         QCOMPARE(centred, !ownerShown);
     }
 

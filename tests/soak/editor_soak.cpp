@@ -6,6 +6,7 @@
 //   editor_soak [--seeds 1,2,5-9] [--events N] [--seconds S] [--verbose]
 
 #include "canvas_window.h"
+#include "classic_style.h"
 #include "editor_messages.h"
 #include "editor_model.h"
 #include "editor_windows.h"
@@ -391,6 +392,7 @@ class EditorSoak : public ProgramSoak {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    orv::useClassicStyle();
     EditorSoak soak;
     return soakMain("editor_soak", argc, argv, soak);
 }

@@ -5,13 +5,13 @@
 //
 //   wizard_soak [--seeds 1,2,5-9] [--events N] [--seconds S] [--verbose]
 
+#include "classic_style.h"
 #include "drives.h"
 #include "file_names.h"
 #include "finish_page.h"
 #include "finish_stage.h"
 #include "menu_file.h"
 #include "soak_harness.h"
-#include "wizard_style.h"
 #include "wizard_window.h"
 
 #include <QApplication>
@@ -183,7 +183,7 @@ class WizardSoak : public ProgramSoak {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    useWizardStyle();
+    useClassicStyle();
     WizardSoak soak;
     return soakMain("wizard_soak", argc, argv, soak);
 }

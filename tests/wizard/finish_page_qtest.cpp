@@ -1,11 +1,11 @@
 #include "../core/test_files.h"
 #include "../editor/editor_test_fixture.h"
 #include "application_titles.h"
+#include "classic_style.h"
 #include "file_names.h"
 #include "ini_name_check.h"
 #include "menu_file.h"
 #include "scripted_window_layer.h"
-#include "wizard_style.h"
 #include "wizard_window.h"
 
 #include <QCheckBox>
@@ -118,7 +118,7 @@ class FinishPageTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { useWizardStyle(); }
+    void initTestCase() { useClassicStyle(); }
     void finishWritesTheMenuAndTurnsCancelIntoExit();
     void missingBackgroundGoesBackToStageOne();
     void refusedNameStaysOnTheFinishingStage();

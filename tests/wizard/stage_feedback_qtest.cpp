@@ -8,7 +8,7 @@
 #include "text_format_stage.h"
 #include "text_stages.h"
 #include "thumb_drag.h"
-#include "wizard_style.h"
+#include "classic_style.h"
 #include "wizard_window.h"
 
 #include <QApplication>
@@ -72,7 +72,7 @@ class StageFeedbackTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { useWizardStyle(); }
+    void initTestCase() { useClassicStyle(); }
 
     void sweepColoursRoundToTheNearest_data() {
         QTest::addColumn<int>("d");

@@ -1,6 +1,6 @@
+#include "classic_style.h"
 #include "scripted_window_layer.h"
 #include "side_banner.h"
-#include "wizard_style.h"
 #include "wizard_window.h"
 
 #include <QCheckBox>
@@ -68,7 +68,7 @@ class WizardWindowTest : public QObject {
     QWidget* child(const QString& name) { return m_window->findChild<QWidget*>(name); }
 
   private slots:
-    void initTestCase() { useWizardStyle(); }
+    void initTestCase() { useClassicStyle(); }
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
     void startShowsTheWelcomePage();

@@ -1,4 +1,4 @@
-#include "wizard_style.h"
+#include "classic_style.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -6,7 +6,7 @@
 
 namespace orv {
 
-void useWizardStyle() {
+void useClassicStyle() {
     if (QStyle* style = QStyleFactory::create("Windows")) {
         QApplication::setStyle(style);
         QApplication::setPalette(style->standardPalette());
