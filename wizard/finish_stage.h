@@ -62,10 +62,10 @@ struct FinishResult {
 // Finish: checks the background, copies it into the program directory when
 // it lies elsewhere, measures it, places the elements and writes the menu to
 // `iniFileName` in the program directory, telling the author the outcome.
-// A name that is not a bare file name, a copy or a bitmap that fails and a
-// text the file cannot hold are reported as a write failure; the menu file
-// is then untouched. Nothing is copied or written when the background is
-// missing or the menu file's name is not bare.
+// A name that is not a bare file name and a copy or a bitmap that fails are
+// reported as a write failure; a text the file cannot hold, with the
+// writer's own description of it. The menu file is then untouched. Nothing is copied or written
+// when the background is missing or the menu file's name is not bare.
 FinishResult finishMenu(const FinishInputs& inputs, const std::string& programDirectory,
                         WindowLayer& layer, FinishView& view);
 

@@ -307,15 +307,32 @@ TEST_F(FinishMenu, FailuresKeepTheOldFileAndTheStage) {
     struct Case {
         const char* name;
         std::function<void(FinishMenu&)> arrange;
+        std::string message;
     };
     const Case cases[] = {
-        {"name with a directory", [](FinishMenu& t) { t.inputs.iniFileName = "../orvamenu.ini"; }},
-        {"name with a slash", [](FinishMenu& t) { t.inputs.iniFileName = "sub/orvamenu.ini"; }},
+        {"name with a directory", [](FinishMenu& t) { t.inputs.iniFileName = "../orvamenu.ini"; },
+         kUnableToWrite},
+        {"name with a slash", [](FinishMenu& t) { t.inputs.iniFileName = "sub/orvamenu.ini"; },
+         kUnableToWrite},
         {"name too long for the file system",
-         [](FinishMenu& t) { t.inputs.iniFileName = "orva" + std::string(300, 'x') + ".ini"; }},
-        {"empty name", [](FinishMenu& t) { t.inputs.iniFileName = ""; }},
-        {"bitmap unreadable", [](FinishMenu& t) { t.layer.pictures.clear(); }},
-        {"text the file cannot hold", [](FinishMenu& t) { t.inputs.caption = "Ω"; }},
+         [](FinishMenu& t) { t.inputs.iniFileName = "orva" + std::string(300, 'x') + ".ini"; },
+         kUnableToWrite},
+        {"empty name", [](FinishMenu& t) { t.inputs.iniFileName = ""; }, kUnableToWrite},
+        {"bitmap unreadable", [](FinishMenu& t) { t.layer.pictures.clear(); }, kUnableToWrite},
+        // The name is fine: the writer names the text that is not.
+        {"caption with a character the file cannot hold",
+         [](FinishMenu& t) { t.inputs.caption = "Ω"; },
+         "An Error Ocurred while saving: 1001: The character \"Ω\" (U+03A9) in the menu caption "
+         "cannot be stored in a menu file."},
+        {"button caption with a CJK character",
+         [](FinishMenu& t) { t.inputs.buttons[1].caption = "中"; },
+         "An Error Ocurred while saving: 1001: The character \"中\" (U+4E2D) in the caption of "
+         "button 2 cannot be stored in a menu file."},
+        {"caption with a line break", [](FinishMenu& t) { t.inputs.caption = "Two\r\nLines"; },
+         "An Error Ocurred while saving: 1002: The menu caption holds a line break."},
+        {"command with a line break",
+         [](FinishMenu& t) { t.inputs.buttons[0].command = "a.exe\nb.exe"; },
+         "An Error Ocurred while saving: 1002: The command of button 1 holds a line break."},
         {"copy fails",
          [](FinishMenu& t) {
              t.inputs.backgroundDirectory = t.program.file("other");
@@ -323,7 +340,8 @@ TEST_F(FinishMenu, FailuresKeepTheOldFileAndTheStage) {
              testing::writeBytes(t.inputs.backgroundDirectory + "/back.bmp", "BM");
              t.layer.files.insert(t.inputs.backgroundDirectory + "/back.bmp");
              t.layer.copySucceeds = false;
-         }},
+         },
+         kUnableToWrite},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,7 +351,7 @@ TEST_F(FinishMenu, FailuresKeepTheOldFileAndTheStage) {
         testing::writeBytes(program.file("orvamenu.ini"), "old menu");
         c.arrange(*this);
         EXPECT_EQ(finish(), (FinishResult{FinishStatus::writeFailed, false}));
-        EXPECT_EQ(layer.shown, messages({kUnableToWrite}));
+        EXPECT_EQ(layer.shown, messages({c.message.c_str()}));
         EXPECT_EQ(view.trace, "");
         EXPECT_EQ(testing::readBytes(program.file("orvamenu.ini")), "old menu");
     }
