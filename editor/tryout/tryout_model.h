@@ -4,6 +4,7 @@
 #include "tryout_scene.h"
 #include "window_layer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,13 @@ class TryoutModel {
     // `directory` is the program directory, which is also taken as the CD's
     // root for "\" commands, as the checker takes it.
     TryoutModel(WindowLayer& layer, std::string directory);
+
+    // Loads a background bitmap for showing and gives its size, or nothing
+    // when it does not load. The window sets one that loads the picture as
+    // the canvas does and keeps it for the next scene; without one the window
+    // layer measures the picture.
+    using PictureLoader = std::function<std::optional<PictureSize>(const std::string& path)>;
+    void setPictureLoader(PictureLoader loader) { m_loadPicture = std::move(loader); }
 
     // The menu the editor shows, with its unsaved changes, under the name of
     // its file: the run shows this instead of the file whenever a button
@@ -66,10 +74,18 @@ class TryoutModel {
     // default text. Nothing changes when it cannot be read.
     bool openMenu(const std::string& name);
     std::string commandFindings(int k) const;
+    // The background as the player finds it and the canvas shows it.
+    struct Background {
+        std::string path; // empty for the placeholder
+        int width = kPlaceholderWidth;
+        int height = kPlaceholderHeight;
+    };
+    Background findBackground(const std::string& name);
     std::string hoverText(Target target) const;
 
     WindowLayer& m_layer;
     std::string m_directory;
+    PictureLoader m_loadPicture;
     std::optional<std::string> m_editedName;
     MenuDefinition m_edited;
     MenuDefinition m_menu;
