@@ -11,6 +11,7 @@
 #include "qt_window_layer.h"
 #include "quit_request.h"
 #include "screen_metrics.h"
+#include "session_bus.h"
 #include "single_instance.h"
 #include "tryout_window.h"
 
@@ -19,6 +20,9 @@
 
 int main(int argc, char* argv[]) {
     orv::ignoreFileSizeSignal();
+    // A test run starts nothing, and runs in this process (F6) or as one of
+    // its own ("--try"): the toolkit's bus connection may not start one either.
+    orv::keepSessionBusFromStartingPrograms();
     QApplication application(argc, argv);
     application.setApplicationName("Orvedit");
     // Closing the panel ends the editor, even while the canvas is shown.
@@ -36,6 +40,7 @@ int main(int argc, char* argv[]) {
         orv::TryoutModel tryout(layer, directory);
         orv::TryoutWindow window(tryout);
         window.ended = [] { orv::requestQuit(); };
+        orv::exitAfterFirstPaintIfAsked(window);
         if (!tryout.start(name))
             return 1;
         window.showScene();
