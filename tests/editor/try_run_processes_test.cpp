@@ -199,8 +199,6 @@ TEST(TryRunProcesses, ATestRunStartsNothing) {
     if (kArchitecture == 0)
         GTEST_SKIP() << "no process guard for this machine";
     XServer x;
-    if (x.display().empty())
-        GTEST_SKIP() << "no Xvfb to run the X platform on";
 
     // A copy of the program in the set folder takes that folder as its own.
     orv::testing::MenuSet set;
@@ -219,8 +217,13 @@ TEST(TryRunProcesses, ATestRunStartsNothing) {
         {"X display, bus found by starting a program", "xcb", "autolaunch:"},
         {"X display, bus reached through a program", "xcb", "unixexec:path=/bin/true"},
     };
+    bool withoutX = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (x.display().empty() && std::string(c.platform) == "xcb") {
+            withoutX = true;
+            continue;
+        }
         // Only what the run needs: no runtime directory, so no bus socket
         // is found there, and a search path in which a started program
         // would be looked for.
@@ -248,6 +251,8 @@ TEST(TryRunProcesses, ATestRunStartsNothing) {
         EXPECT_EQ(ending.status, 0);
         EXPECT_EQ(ending.output, "painted\n");
     }
+    if (withoutX)
+        GTEST_SKIP() << "no Xvfb: the runs on the X platform were left out";
 }
 
 } // namespace
