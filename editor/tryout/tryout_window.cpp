@@ -202,6 +202,10 @@ void TryoutWindow::apply(TryoutModel::Outcome outcome) {
         return;
     case TryoutModel::Outcome::runEnded:
         hide();
+        // The editor goes on after F6: a large background is not held for
+        // the next run, which loads its own.
+        m_picture = QPixmap();
+        m_image->clear();
         if (ended)
             ended();
         return;

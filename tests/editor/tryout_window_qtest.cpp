@@ -115,6 +115,8 @@ class TryoutWindowTest : public QObject {
         QTest::mouseClick(r.window.button(4), Qt::LeftButton);
         QVERIFY(!r.window.isVisible());
         QCOMPARE(r.ends, 1);
+        // The editor goes on; the background is not held after the run.
+        QVERIFY(r.window.background()->pixmap().isNull());
     }
 
     void aProgramIsToldNotStarted() {
