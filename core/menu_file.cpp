@@ -472,4 +472,9 @@ WriteOutcome writeMenuDefinition(const MenuDefinition& definition, const std::st
     return {};
 }
 
+std::string buildFailedMessage(const WriteOutcome& outcome) {
+    return "An Error Ocurred while saving: " + std::to_string(outcome.errorNumber) + ": " +
+           outcome.errorDescription;
+}
+
 } // namespace orv

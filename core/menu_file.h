@@ -124,4 +124,10 @@ BuildResult buildMenuFile(const MenuDefinition& definition, const MenuWriter& wr
 WriteOutcome writeMenuDefinition(const MenuDefinition& definition, const std::string& path,
                                  const MenuWriter& writer);
 
+// What both programs tell the author when the file cannot hold a text
+// (buildFailed): "An Error Ocurred while saving: " followed by the error's
+// number, ": " and its description, so that the author learns which text to
+// change instead of being sent to the file name.
+std::string buildFailedMessage(const WriteOutcome& outcome);
+
 } // namespace orv

@@ -35,7 +35,6 @@ inline constexpr const char* kButtonsReadjusted =
 
 inline constexpr const char* kSaveChangesQuestion = "Do you wish to save changes to current INI?";
 inline constexpr const char* kMenuSaved = "Menu Saved";
-inline constexpr const char* kSaveErrorPrefix = "An Error Ocurred while saving: ";
 inline constexpr const char* kUnableToWrite =
     "Unable to write, please check filename entered and try again";
 

@@ -174,9 +174,7 @@ void EditorModel::saveMenu() {
         m_layer.message(messages::kMenuSaved, kEditorTitle, MessageIcon::none);
         break;
     case WriteStatus::buildFailed:
-        m_layer.message(std::string(messages::kSaveErrorPrefix) +
-                            std::to_string(outcome.errorNumber) + ": " + outcome.errorDescription,
-                        kEditorTitle, MessageIcon::none);
+        m_layer.message(buildFailedMessage(outcome), kEditorTitle, MessageIcon::none);
         break;
     case WriteStatus::writeFailed:
         m_layer.message(messages::kUnableToWrite, kEditorTitle, MessageIcon::none);

@@ -15,6 +15,7 @@
 #include "qt_window_layer.h"
 #include "quit_request.h"
 #include "screen_metrics.h"
+#include "session_bus.h"
 #include "single_instance.h"
 #include "tool_files.h"
 #include "tryout_request.h"
@@ -42,6 +43,9 @@ int main(int argc, char* argv[]) {
     // The toolkit is given the program's name only: every argument has been
     // read above, and none of them is meant for the toolkit.
     int toolkitArgc = 1;
+    // A test run starts nothing, and runs in this process (F6) or as one of
+    // its own ("--try"): the toolkit's bus connection may not start one either.
+    orv::keepSessionBusFromStartingPrograms();
     QApplication application(toolkitArgc, argv);
     application.setApplicationName("Orvedit");
     orv::useClassicStyle();
@@ -62,6 +66,7 @@ int main(int argc, char* argv[]) {
         orv::TryoutModel tryout(layer, directory, folders.cdRoot);
         orv::TryoutWindow window(tryout);
         window.ended = [] { orv::requestQuit(); };
+        orv::exitAfterFirstPaintIfAsked(window);
         std::optional<std::string> name;
         if (line.menuFile)
             name = orv::fromQString(*line.menuFile);

@@ -7,6 +7,7 @@
 #include "message_text.h"
 #include "pixel_geometry.h"
 #include "position_monitor.h"
+#include "single_line_box.h"
 #include "text_box_lines.h"
 
 #include <QButtonGroup>
@@ -107,6 +108,7 @@ QScrollBar* PanelWindow::addScrollBar(const char* name, int minimum, int maximum
 QLineEdit* PanelWindow::addTextBox(const char* name, double left, double top, double width) {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
+    makeSingleLineBox(box);
     place(box, left, top, width, 285);
     return box;
 }

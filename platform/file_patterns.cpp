@@ -43,7 +43,9 @@ QStringList filesMatching(const QString& directory, const QString& pattern) {
     QStringList names;
     const QFileInfoList entries = QDir(directory).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
-        if (matchesFilePattern(entry.fileName(), pattern))
+        // Qt lists a link to a device or a FIFO among the files; only what is
+        // a regular file when the link is followed can be opened as one.
+        if (entry.isFile() && matchesFilePattern(entry.fileName(), pattern))
             names.append(entry.fileName());
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {

@@ -11,8 +11,9 @@ namespace orv {
 bool matchesFilePattern(const QString& name, const QString& pattern);
 
 // The names (without directory) of the regular files in `directory` that fit
-// `pattern`, sorted by name without regard to case. Directories never appear,
-// even when their name fits. Empty when the directory cannot be read.
+// `pattern`, sorted by name without regard to case; a link is listed when it
+// leads to a regular file. Directories, FIFOs and devices never appear, even
+// when their name fits. Empty when the directory cannot be read.
 QStringList filesMatching(const QString& directory, const QString& pattern);
 
 } // namespace orv

@@ -7,11 +7,13 @@
 #include "message_text.h"
 #include "pictures.h"
 #include "screen_metrics.h"
+#include "single_line_box.h"
 #include "window_placement.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -120,6 +122,8 @@ std::string QtWindowLayer::input(const std::string& prompt, const std::string& t
     dialog.setLabelText(displayText(prompt));
     if (auto* label = dialog.findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
+    if (auto* box = dialog.findChild<QLineEdit*>())
+        makeSingleLineBox(box);
     dialog.setTextValue(toQString(defaultText));
     if (dialog.exec() != QDialog::Accepted)
         return {};

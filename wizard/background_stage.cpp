@@ -3,6 +3,7 @@
 #include "directory_rows.h"
 #include "file_patterns.h"
 #include "message_text.h"
+#include "single_line_box.h"
 #include "stage_rules.h"
 
 #include <QComboBox>
@@ -28,6 +29,7 @@ BackgroundStage::BackgroundStage(QWidget* page, const TwipsPlacer& placer, Windo
                     120, 360, 3855, 735);
     m_text1 = new QLineEdit(page);
     m_text1->setObjectName("Text1");
+    makeSingleLineBox(m_text1);
     placer.place(m_text1, 120, 1080, 1815, 285);
     m_file1 = new QListWidget(page);
     m_file1->setObjectName("File1");

@@ -20,10 +20,16 @@ DirectoryRows directoryRows(const DriveTable& drives, const QString& nativeDirec
     }
     result.currentRow = static_cast<int>(parts.size()) - 1;
     const QString indent(parts.size() * 2, ' ');
-    const QStringList children =
-        QDir(directory).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& child : children)
-        result.rows.append({indent + child, QDir::cleanPath(directory + '/' + child)});
+    const QFileInfoList children = QDir(directory).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                                 QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& child : children) {
+        // Qt lists a link to a device among the directories; only what opens
+        // as a directory when the link is followed is one.
+        if (!child.isDir())
+            continue;
+        result.rows.append(
+            {indent + child.fileName(), QDir::cleanPath(directory + '/' + child.fileName())});
+    }
     return result;
 }
 

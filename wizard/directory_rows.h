@@ -18,7 +18,8 @@ struct DirectoryRow {
 // The rows of a directory list standing on `nativeDirectory`: the open
 // directories from the drive's root ("C:\") down to it, each indented two
 // blanks further, then its subdirectories sorted without regard to case, at
-// the depth below. A directory that cannot be read has no subdirectory rows.
+// the depth below; a link is listed when it leads to a directory. A directory
+// that cannot be read has no subdirectory rows.
 // `currentRow` is the row of the open directory itself.
 struct DirectoryRows {
     QVector<DirectoryRow> rows;

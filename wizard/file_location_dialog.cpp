@@ -7,6 +7,7 @@
 #include "message_text.h"
 #include "page_builder.h"
 #include "pixel_geometry.h"
+#include "single_line_box.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -55,6 +56,7 @@ FileLocationDialog::FileLocationDialog(FileLocationMode mode, WindowLayer& layer
     m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName("Text1");
+    makeSingleLineBox(m_text1);
     m_drive1 = new QComboBox(this);
     m_drive1->setObjectName("Drive1");
     for (const Drive& drive : m_drives.drives())

@@ -121,6 +121,11 @@ FinishResult finishMenu(const FinishInputs& inputs, const std::string& programDi
     const MenuDefinition definition = buildMenuDefinition(inputs, placement, *background);
     const WriteOutcome outcome = writeMenuDefinition(
         definition, resolvePathInDirectory(programDirectory, inputs.iniFileName), wizardWriter());
+    if (outcome.status == WriteStatus::buildFailed) {
+        // The name is fine; a text is not, and the writer says which.
+        layer.message(buildFailedMessage(outcome), kWizardTitle, MessageIcon::none);
+        return {FinishStatus::writeFailed, false};
+    }
     if (outcome.status != WriteStatus::written)
         return writeFailed(layer);
     written.insert(existing.value_or(inputs.iniFileName));

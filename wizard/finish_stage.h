@@ -71,11 +71,12 @@ using WrittenMenus = std::set<std::string>;
 // written is replaced only when the author says Yes to replaceMenuQuestion:
 // running the wizard again for a sub-menu must not silently lose the main
 // menu under the name the last stage proposes. On No, notReplaced, and
-// nothing is copied or written. A name that is not a bare file name, a copy
-// or a bitmap that fails and a text the file cannot hold are reported as a
-// write failure; the menu file is then untouched. Nothing is copied or
-// written when the background is missing or the menu file's name is not
-// bare. The name written is added to `written`.
+// nothing is copied or written. A name that is not a bare file name and a
+// copy or a bitmap that fails are reported as a write failure; a text the
+// file cannot hold, with the writer's own description of it. The menu file
+// is then untouched. Nothing is copied or written when the background is
+// missing or the menu file's name is not bare. The name written is added to
+// `written`.
 FinishResult finishMenu(const FinishInputs& inputs, const std::string& programDirectory,
                         WindowLayer& layer, FinishView& view, WrittenMenus& written);
 

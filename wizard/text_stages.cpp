@@ -1,6 +1,7 @@
 #include "text_stages.h"
 
 #include "fonts.h"
+#include "single_line_box.h"
 #include "wrapping_option.h"
 
 #include <QCheckBox>
@@ -82,6 +83,7 @@ QLineEdit* addLineEdit(QWidget* page, const TwipsPlacer& placer, const char* nam
                        double top, double width) {
     auto* box = new QLineEdit(page);
     box->setObjectName(name);
+    makeSingleLineBox(box);
     placer.place(box, left, top, width, 285);
     return box;
 }

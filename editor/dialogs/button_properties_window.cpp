@@ -5,6 +5,7 @@
 #include "message_text.h"
 #include "pixel_geometry.h"
 #include "quick_command_card_window.h"
+#include "single_line_box.h"
 #include "text_box_lines.h"
 
 #include <QCheckBox>
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <limits>
 
 namespace orv {
 
@@ -86,7 +86,7 @@ void ButtonPropertiesWindow::createControls() {
     for (int i = 0; i < 3; ++i) {
         m_boxes[i] = new QLineEdit(this);
         m_boxes[i]->setObjectName(indexedName("Text1", i));
-        m_boxes[i]->setMaxLength(std::numeric_limits<int>::max());
+        makeSingleLineBox(m_boxes[i]);
         placeInTwips(m_boxes[i], 120, boxTops[i], 3855, 285, m_twipsPerPixel);
     }
     m_description = new QPlainTextEdit(this);

@@ -22,22 +22,9 @@ int savedCommandLine(int k) {
     return 30 + 5 * k + 1;
 }
 
-// The bitmap as the player finds it: by name in any letter case, a regular
-// file whose header the player can load. Gives its path and size.
-struct Background {
-    std::string path;
-    int width = kPlaceholderWidth;
-    int height = kPlaceholderHeight;
-};
-
-Background findBackground(const std::string& directory, const std::string& name) {
-    Background background;
-    if (!isBareFileName(name))
-        return background;
-    const check::NameLookup lookup = check::lookUpName(directory, name);
-    if (!lookup.found || lookup.isDirectory)
-        return background;
-    const std::string path = pathInDirectory(directory, lookup.onDisk);
+// Whether the player would load the bitmap at `path`, judged from its
+// header and size as the checker judges it.
+bool playerLoads(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::string head(check::kBitmapHeadBytes, '\0');
     file.read(head.data(), static_cast<std::streamsize>(head.size()));
@@ -45,15 +32,31 @@ Background findBackground(const std::string& directory, const std::string& name)
     file.clear();
     file.seekg(0, std::ios::end);
     const auto size = file.tellg();
-    if (size < 0)
-        return background;
-    const check::BitmapInfo info = check::inspectBitmap(head, static_cast<std::uint64_t>(size));
-    if (!info.loadable)
-        return background;
-    return {path, info.width, info.height};
+    return size >= 0 && check::inspectBitmap(head, static_cast<std::uint64_t>(size)).loadable;
 }
 
 } // namespace
+
+// The size comes from the picture as loaded, never from the header alone: a
+// header may claim a size its pixels cannot fill, and a window of that size
+// would take gigabytes and lie beyond the screen. What does not load shows the
+// placeholder at the placeholder's size, as on the canvas.
+TryoutModel::Background TryoutModel::findBackground(const std::string& name) {
+    Background background;
+    if (!isBareFileName(name))
+        return background;
+    const check::NameLookup lookup = check::lookUpName(m_directory, name);
+    if (!lookup.found || lookup.isDirectory)
+        return background;
+    const std::string path = pathInDirectory(m_directory, lookup.onDisk);
+    if (!playerLoads(path))
+        return background;
+    const std::optional<PictureSize> size =
+        m_loadPicture ? m_loadPicture(path) : m_layer.pictureSize(path);
+    if (!size)
+        return background;
+    return {path, size->width, size->height};
+}
 
 TryoutModel::TryoutModel(WindowLayer& layer, std::string directory, std::string cdRoot)
     : m_layer(layer), m_directory(std::move(directory)),
@@ -97,7 +100,7 @@ bool TryoutModel::openMenu(const std::string& name) {
         m_lines = read.lines;
         onDisk = lookup.onDisk;
     }
-    const Background background = findBackground(m_directory, m_menu.backgroundFile);
+    const Background background = findBackground(m_menu.backgroundFile);
     const int tpp = m_layer.twipsPerPixel();
     m_scene = layOutScene(m_menu, background.width, background.height, m_layer.screenWidthTwips(),
                           m_layer.screenHeightTwips(), tpp);

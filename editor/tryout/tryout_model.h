@@ -4,6 +4,7 @@
 #include "tryout_scene.h"
 #include "window_layer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,13 @@ class TryoutModel {
     // `cdRoot`, or under the program directory when it is empty, as the
     // checker does.
     TryoutModel(WindowLayer& layer, std::string directory, std::string cdRoot = "");
+
+    // Loads a background bitmap for showing and gives its size, or nothing
+    // when it does not load. The window sets one that loads the picture as
+    // the canvas does and keeps it for the next scene; without one the window
+    // layer measures the picture.
+    using PictureLoader = std::function<std::optional<PictureSize>(const std::string& path)>;
+    void setPictureLoader(PictureLoader loader) { m_loadPicture = std::move(loader); }
 
     // The menu the editor shows, with its unsaved changes, under the name of
     // its file: the run shows this instead of the file whenever a button
@@ -67,11 +75,19 @@ class TryoutModel {
     // default text. Nothing changes when it cannot be read.
     bool openMenu(const std::string& name);
     std::string commandFindings(int k) const;
+    // The background as the player finds it and the canvas shows it.
+    struct Background {
+        std::string path; // empty for the placeholder
+        int width = kPlaceholderWidth;
+        int height = kPlaceholderHeight;
+    };
+    Background findBackground(const std::string& name);
     std::string hoverText(Target target) const;
 
     WindowLayer& m_layer;
     std::string m_directory;
     std::string m_cdRoot;
+    PictureLoader m_loadPicture;
     std::optional<std::string> m_editedName;
     MenuDefinition m_edited;
     MenuDefinition m_menu;

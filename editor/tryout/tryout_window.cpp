@@ -72,6 +72,24 @@ TryoutWindow::TryoutWindow(TryoutModel& model, QWidget* parent)
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { apply(m_model.escape()); });
+
+    // The model sizes the window by the picture this loads, so the window is
+    // never larger than what it shows.
+    m_model.setPictureLoader([this](const std::string& path) -> std::optional<PictureSize> {
+        std::optional<QImage> picture = loadPicture(toQString(path));
+        if (!picture) {
+            m_picture = QPixmap();
+            return std::nullopt;
+        }
+        const PictureSize size{picture->width(), picture->height()};
+        // Handed over, not copied: a large background is held once.
+        m_picture = QPixmap::fromImage(std::move(*picture));
+        return size;
+    });
+}
+
+TryoutWindow::~TryoutWindow() {
+    m_model.setPictureLoader({});
 }
 
 QWidget* TryoutWindow::control() const {
@@ -82,10 +100,10 @@ void TryoutWindow::showScene() {
     const TryoutScene& scene = m_model.scene();
     setWindowTitle(windowTitleText(scene.caption));
 
-    std::optional<QImage> picture;
-    if (!scene.backgroundPath.empty())
-        picture = loadPicture(toQString(scene.backgroundPath));
-    m_image->setPixmap(QPixmap::fromImage(picture ? *picture : placeholderPicture()));
+    if (scene.backgroundPath.empty() || m_picture.isNull())
+        m_image->setPixmap(QPixmap::fromImage(placeholderPicture()));
+    else
+        m_image->setPixmap(m_picture);
     m_image->setGeometry(0, 0, scene.window.width, scene.window.height);
     setGeometry(rectOf(scene.window));
 
@@ -184,6 +202,10 @@ void TryoutWindow::apply(TryoutModel::Outcome outcome) {
         return;
     case TryoutModel::Outcome::runEnded:
         hide();
+        // The editor goes on after F6: a large background is not held for
+        // the next run, which loads its own.
+        m_picture = QPixmap();
+        m_image->clear();
         if (ended)
             ended();
         return;

@@ -3,6 +3,7 @@
 #include "frame_pacer.h"
 #include "tryout_model.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -25,6 +26,7 @@ class ControlFace;
 class TryoutWindow : public QWidget {
   public:
     explicit TryoutWindow(TryoutModel& model, QWidget* parent = nullptr);
+    ~TryoutWindow() override;
 
     // Shows the model's menu from scratch: background, title, place, the
     // text area, and the buttons arriving with the menu's animation style as
@@ -53,6 +55,9 @@ class TryoutWindow : public QWidget {
     void playArrival();
 
     TryoutModel& m_model;
+    // The background the model loaded last, as the canvas loads its own;
+    // shown while the model's scene names a background.
+    QPixmap m_picture;
     QStyle* m_buttonStyle = nullptr;
     QLabel* m_image = nullptr;
     QLabel* m_text = nullptr;

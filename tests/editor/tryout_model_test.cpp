@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,9 @@ struct Tryout {
         first.defaultText = "Welcome\r\nto the CD";
         first.buttons[2].description = "More things";
         set.writeMenu("orvamenu.ini", first);
+        // Measured by the layer, as the canvas would load them.
+        for (const char* name : {"back.bmp", "more.bmp"})
+            layer.pictures[set.file(name)] = {200, 150};
     }
     MenuSet set;
     orv::testing::ScriptedWindowLayer layer;
@@ -95,6 +100,35 @@ TEST(TryoutModel, ABitmapThePlayerCannotLoadShowsThePlaceholder) {
     t.set.remove("back.bmp");
     ASSERT_TRUE(t.model.start("orvamenu.ini"));
     EXPECT_EQ(t.model.scene().backgroundPath, "");
+}
+
+// The window's size is the picture's as loaded, whatever the header claims;
+// a header the player would take on a picture that does not load shows the
+// placeholder.
+TEST(TryoutModel, TheWindowTakesTheLoadedPicturesSize) {
+    struct Case {
+        const char* what;
+        std::optional<orv::PictureSize> loaded;
+        orv::PixelBox window;
+    };
+    const Case cases[] = {
+        {"loads as its header says", orv::PictureSize{200, 150}, {412, 309, 200, 150}},
+        {"loads at another size", orv::PictureSize{300, 20}, {362, 374, 300, 20}},
+        {"does not load", std::nullopt, {378, 274, 269, 221}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tryout t;
+        std::vector<std::string> asked;
+        t.model.setPictureLoader([&](const std::string& path) {
+            asked.push_back(path);
+            return c.loaded;
+        });
+        ASSERT_TRUE(t.model.start("orvamenu.ini"));
+        EXPECT_EQ(asked, std::vector<std::string>{t.set.file("back.bmp")});
+        EXPECT_EQ(t.model.scene().window, c.window);
+        EXPECT_EQ(t.model.scene().backgroundPath, c.loaded ? t.set.file("back.bmp") : "");
+    }
 }
 
 TEST(TryoutModel, AMenuThatCannotBeShownIsRefusedAsTheEditorRefusesIt) {

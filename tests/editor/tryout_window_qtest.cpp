@@ -8,8 +8,36 @@
 #include <QPushButton>
 #include <QtTest>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace {
+
+long peakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// An 8-bit run-length bitmap whose header claims `side` x `side` pixels and
+// whose pixel data is a single end-of-bitmap mark: 1,080 bytes in all.
+std::string lyingRunLengthBitmap(int side) {
+    std::string bytes = orv::testing::bitmapBytes(1, 1, 8);
+    bytes.resize(14 + 40);
+    const auto put = [&](std::size_t at, long value) {
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(18, side);
+    put(22, side);
+    put(2, 1080);  // file size
+    put(10, 1078); // pixels after the palette
+    put(30, 1);    // run-length, 8 bits a pixel
+    put(34, 2);    // pixel bytes
+    put(46, 256);  // colours in the palette
+    bytes.append(1024, '\0');
+    bytes.append("\0\1", 2);
+    return bytes;
+}
 
 // The set of the checker's tests, with bitmaps of two colours and a program
 // that would leave a mark beside itself if anything started it.
@@ -87,6 +115,8 @@ class TryoutWindowTest : public QObject {
         QTest::mouseClick(r.window.button(4), Qt::LeftButton);
         QVERIFY(!r.window.isVisible());
         QCOMPARE(r.ends, 1);
+        // The editor goes on; the background is not held after the run.
+        QVERIFY(r.window.background()->pixmap().isNull());
     }
 
     void aProgramIsToldNotStarted() {
@@ -161,6 +191,69 @@ class TryoutWindowTest : public QObject {
         QCOMPARE(r.window.button(0)->geometry(), QRect(10, 10, 100, 20));
         QCOMPARE(r.window.button(1)->geometry(), QRect(10, 35, 100, 20));
         QCOMPARE(r.window.button(1)->text(), QString("&Setup"));
+    }
+
+    // The window takes the size of the picture as the canvas loads it, and
+    // the placeholder's size when it does not load, whatever the header says.
+    void theWindowIsAsLargeAsWhatItShows_data() {
+        QTest::addColumn<QString>("bitmap");
+        QTest::addColumn<QRect>("window");
+        QTest::newRow("run-length header claiming 16000 x 16000 in 1,080 bytes")
+            << "lying 16000" << QRect(378, 274, 269, 221);
+        QTest::newRow("run-length header claiming 40000 x 40000 in 1,080 bytes")
+            << "lying 40000" << QRect(378, 274, 269, 221);
+        QTest::newRow("a real 5800 x 5800 bitmap of 100 MB") << "5800" << QRect(378, 274, 269, 221);
+        QTest::newRow("a 300 x 200 bitmap padded to 64 MB and a byte")
+            << "over 64 MB" << QRect(378, 274, 269, 221);
+        QTest::newRow("a 300 x 200 bitmap padded to exactly 64 MB")
+            << "64 MB" << QRect(362, 284, 300, 200);
+        QTest::newRow("a 1100 x 900 bitmap, larger than the screen")
+            << "1100" << QRect(-38, -66, 1100, 900);
+    }
+    void theWindowIsAsLargeAsWhatItShows() {
+        QFETCH(QString, bitmap);
+        QFETCH(QRect, window);
+        Run r;
+        const std::string path = r.set.file("back.bmp");
+        if (bitmap.startsWith("lying")) {
+            r.set.write("back.bmp", lyingRunLengthBitmap(bitmap.mid(6).toInt()));
+        } else if (bitmap == "5800") {
+            // Its pixels are the zeros of a sparse file: real, and cheap.
+            std::string head = orv::testing::bitmapBytes(1, 1);
+            head.resize(14 + 40);
+            const std::uint32_t pixels = 5800u * 5800u * 3u;
+            for (std::size_t i = 0; i < 4; ++i) {
+                head[18 + i] = head[22 + i] = static_cast<char>((5800u >> (8 * i)) & 0xFF);
+                head[2 + i] = static_cast<char>(((pixels + 54) >> (8 * i)) & 0xFF);
+                head[34 + i] = static_cast<char>((pixels >> (8 * i)) & 0xFF);
+            }
+            r.set.write("back.bmp", head);
+            std::filesystem::resize_file(path, 54 + std::uintmax_t(pixels));
+        } else if (bitmap.endsWith("64 MB")) {
+            r.set.write("back.bmp", orv::testing::bitmapBytes(300, 200));
+            std::filesystem::resize_file(path, (std::uintmax_t(64) << 20) +
+                                                   (bitmap.startsWith("over") ? 1 : 0));
+        } else {
+            r.set.write("back.bmp", orv::testing::bitmapBytes(1100, 900));
+        }
+
+        const long before = peakKiB();
+        QVERIFY(r.model.start("orvamenu.ini"));
+        r.window.showScene();
+        QTest::qWait(10);
+        const long grown = peakKiB() - before;
+
+        QCOMPARE(r.window.geometry(), window);
+        QCOMPARE(r.window.background()->geometry(), QRect(QPoint(0, 0), window.size()));
+        QCOMPARE(r.window.background()->pixmap().size(), window.size());
+        QCOMPARE(r.model.scene().backgroundPath.empty(), window.width() == 269);
+#if !defined(__SANITIZE_ADDRESS__)
+        // The largest picture that loads here, 1100 x 900, is 4 MB decoded;
+        // a window the size of a lying header would take gigabytes.
+        QVERIFY2(grown < 48 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
+#else
+        Q_UNUSED(grown);
+#endif
     }
 
     void theControlMinimisesOrEnds() {

@@ -330,20 +330,36 @@ TEST_F(FinishMenu, FailuresKeepTheOldFileAndTheStage) {
     struct Case {
         const char* name;
         std::function<void(FinishMenu&)> arrange;
+        std::string message;
         // A bare name asks about the old menu before anything can fail.
         bool asked;
     };
     const Case cases[] = {
         {"name with a directory", [](FinishMenu& t) { t.inputs.iniFileName = "../orvamenu.ini"; },
-         false},
+         kCannotWrite, false},
         {"name with a slash", [](FinishMenu& t) { t.inputs.iniFileName = "sub/orvamenu.ini"; },
-         false},
+         kCannotWrite, false},
         {"name too long for the file system",
          [](FinishMenu& t) { t.inputs.iniFileName = "orva" + std::string(300, 'x') + ".ini"; },
-         false},
-        {"empty name", [](FinishMenu& t) { t.inputs.iniFileName = ""; }, false},
-        {"bitmap unreadable", [](FinishMenu& t) { t.layer.pictures.clear(); }, true},
-        {"text the file cannot hold", [](FinishMenu& t) { t.inputs.caption = "Ω"; }, true},
+         kCannotWrite, false},
+        {"empty name", [](FinishMenu& t) { t.inputs.iniFileName = ""; }, kCannotWrite, false},
+        {"bitmap unreadable", [](FinishMenu& t) { t.layer.pictures.clear(); }, kCannotWrite, true},
+        // The name is fine: the writer names the text that is not.
+        {"caption with a character the file cannot hold",
+         [](FinishMenu& t) { t.inputs.caption = "Ω"; },
+         "An Error Ocurred while saving: 1001: The character \"Ω\" (U+03A9) in the menu caption "
+         "cannot be stored in a menu file.",
+         true},
+        {"button caption with a CJK character",
+         [](FinishMenu& t) { t.inputs.buttons[1].caption = "中"; },
+         "An Error Ocurred while saving: 1001: The character \"中\" (U+4E2D) in the caption of "
+         "button 2 cannot be stored in a menu file.",
+         true},
+        {"caption with a line break", [](FinishMenu& t) { t.inputs.caption = "Two\r\nLines"; },
+         "An Error Ocurred while saving: 1002: The menu caption holds a line break.", true},
+        {"command with a line break",
+         [](FinishMenu& t) { t.inputs.buttons[0].command = "a.exe\nb.exe"; },
+         "An Error Ocurred while saving: 1002: The command of button 1 holds a line break.", true},
         {"copy fails",
          [](FinishMenu& t) {
              t.inputs.backgroundDirectory = t.program.file("other");
@@ -352,7 +368,7 @@ TEST_F(FinishMenu, FailuresKeepTheOldFileAndTheStage) {
              t.layer.files.insert(t.inputs.backgroundDirectory + "/back.bmp");
              t.layer.copySucceeds = false;
          },
-         true},
+         kCannotWrite, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -363,7 +379,7 @@ TEST_F(FinishMenu, FailuresKeepTheOldFileAndTheStage) {
         testing::writeBytes(program.file("orvamenu.ini"), "old menu");
         c.arrange(*this);
         EXPECT_EQ(finish(), (FinishResult{FinishStatus::writeFailed, false}));
-        std::vector<ScriptedWindowLayer::Shown> expected = messages({kCannotWrite});
+        std::vector<ScriptedWindowLayer::Shown> expected = messages({c.message.c_str()});
         if (c.asked)
             expected.insert(expected.begin(), replaceQuestion("orvamenu.ini"));
         EXPECT_EQ(layer.shown, expected);
