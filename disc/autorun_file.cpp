@@ -141,8 +141,12 @@ std::optional<std::string> autorunTextFor(const std::string& cdRoot, const std::
 
     const auto windowsPath = [](const fs::path& path) {
         std::string joined;
-        for (const fs::path& part : path)
-            joined += (joined.empty() ? "" : "\\") + part.string();
+        // Appended piece by piece: GCC 12 warns, wrongly, about "literal" + string here.
+        for (const fs::path& part : path) {
+            if (!joined.empty())
+                joined += '\\';
+            joined += part.string();
+        }
         return joined;
     };
     std::string text = "[autorun]\r\nopen=" + windowsPath(relative) + "\r\n";

@@ -16,10 +16,14 @@ constexpr Disc kDiscs[] = {
 
 // "12,345,678"
 std::string groupedDigits(std::uint64_t n) {
-    std::string digits = std::to_string(n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return digits;
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 enum class Rounding { down, nearest, up };
@@ -39,8 +43,12 @@ std::string megabytes(std::uint64_t bytes) {
 }
 
 std::string fitReport(std::uint64_t bytes) {
-    std::string out =
-        "The image is " + megabytes(bytes) + " (" + groupedDigits(bytes) + " bytes).\n";
+    // Appended piece by piece: GCC 12 warns, wrongly, about "literal" + string here.
+    std::string out = "The image is ";
+    out += megabytes(bytes);
+    out += " (";
+    out += groupedDigits(bytes);
+    out += " bytes).\n";
     for (const Disc& disc : kDiscs) {
         out += disc.name;
         // The room is rounded down and the excess up, so that a line never
