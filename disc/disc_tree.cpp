@@ -53,15 +53,14 @@ class Walk {
         }
         reportCaseClashes(path, names);
         for (const std::string& name : names) {
-            if (isToolFile(name))
-                continue;
             const std::string entryPath = pathInDirectory(path, name);
+            DiscEntry entry;
+            if (!take(entryPath, name, entry, ancestors))
+                continue;
             if (const auto problem = check::cdNameProblem(name))
                 warn(entryPath,
                      "the name " + *problem + ", which a CD read by Windows cannot hold");
-            DiscEntry entry;
-            if (take(entryPath, name, entry, ancestors))
-                folder.children.push_back(std::move(entry));
+            folder.children.push_back(std::move(entry));
         }
     }
 
@@ -137,6 +136,8 @@ class Walk {
                            "; it is left off the disc");
             return false;
         }
+        if (isToolFile(name))
+            return false;
         if (!canReadFile(path)) {
             warn(path, "cannot be read; it is left off the disc");
             return false;

@@ -27,9 +27,10 @@ struct DiscTree {
     std::uint64_t fileBytes = 0;    // the bytes of all files put on the disc
 };
 
-// True for the authoring tools' own files, which never go on a disc: the
-// programs, the editor's first-use flag and lock, the temporary files of a
-// save in progress and of an image being written.
+// True for the names of the authoring tools' own files, which never go on a
+// disc: the programs, the editor's first-use flag and lock, the temporary
+// files of a save in progress and of an image being written. A folder of
+// such a name is no tool's and goes on the disc.
 bool isToolFile(const std::string& name);
 
 // The short name of the temporary file an image is written to, for mkstemp.

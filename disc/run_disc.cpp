@@ -212,6 +212,13 @@ int runDisc(int argc, char** argv, std::FILE* out, std::FILE* err) {
                      options.output.c_str(), folders.cdRoot.c_str());
         return 2;
     }
+    if (!isInside(folders.setFolder, folders.cdRoot) && folders.setFolder != folders.cdRoot) {
+        std::fprintf(err,
+                     "Orvdisc: the set folder \"%s\" does not lie under the CD root \"%s\"; its "
+                     "menus would not be on the disc\n",
+                     folders.setFolder.c_str(), folders.cdRoot.c_str());
+        return 2;
+    }
     if (fs::is_directory(target, error)) {
         std::fprintf(err, "Orvdisc: \"%s\" is a folder\n", options.output.c_str());
         return 2;

@@ -55,6 +55,19 @@ TEST(OrvdiscImage, HoldsTheCdRootByJolietAndRockRidgeNamesWithoutTheToolsFiles) 
     }
 }
 
+TEST(OrvdiscImage, TakesAFolderNamedLikeATool) {
+    CdLayout cd;
+    fs::create_directories(cd.file("Docs/Orvedit"));
+    cd.write("Docs/Orvedit/notes.txt", "notes");
+    TempDir out;
+    const ProcessRun run = runOrvdisc({"--set", cd.set(), "-o", out.file("t.iso")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(
+        imagePaths(out.file("t.iso")),
+        std::string(CdLayout::kImagePaths)
+            .insert(std::string("/\n/Docs\n").size(), "/Docs/Orvedit\n/Docs/Orvedit/notes.txt\n"));
+}
+
 TEST(OrvdiscImage, TwoBuildsOfTheSameRootAreByteIdenticalWhereverTheRootLies) {
     CdLayout cd;
     TempDir out;
@@ -219,6 +232,10 @@ TEST(OrvdiscImage, RefusesArgumentsThatMakeNoSense) {
         {"two images",
          {"-o", "OUT/disc.iso", "OUT/other.iso"},
          "Orvdisc: unexpected argument OUT/other.iso\n"},
+        {"set outside the CD root",
+         {"--set", "ROOT/Orvamenu", "--root", "ROOT/Docs", "-o", "OUT/d.iso"},
+         "Orvdisc: the set folder \"ROOT/Orvamenu\" does not lie under the CD root \"ROOT/Docs\"; "
+         "its menus would not be on the disc\n"},
         {"set is no folder",
          {"--set", "ROOT/autorun.inf", "-o", "OUT/disc.iso"},
          "Orvdisc: \"ROOT/autorun.inf\" is not a folder\n"},
