@@ -78,3 +78,25 @@ TEST(ImageWriter, CancelLeavesTheTargetAsItWas) {
         }
     }
 }
+
+// A file larger than 4 GiB goes on the disc in pieces (a sparse file, and a
+// cancel at the first report, so nothing that large is ever written).
+TEST(ImageWriter, TakesAFileLargerThanFourGibibytes) {
+    TempDir root;
+    constexpr std::uint64_t kLarge = (4ull << 30) + 1;
+    writeBytes(root.path() / "large.bin", "");
+    std::filesystem::resize_file(root.path() / "large.bin", kLarge);
+    const orv::disc::DiscTree tree = orv::disc::scanCdRoot(root.path().string());
+    ASSERT_EQ(tree.fileBytes, kLarge);
+    TempDir out;
+    std::uint64_t imageSize = 0;
+    const auto result =
+        orv::disc::writeDiscImage(tree, {orv::disc::cutVolumeLabel("Large"), 0}, out.file("l.iso"),
+                                  [&](std::uint64_t, std::uint64_t total) {
+                                      imageSize = total;
+                                      return false;
+                                  });
+    EXPECT_EQ(result.status, WriteStatus::cancelled) << result.problem;
+    EXPECT_GT(imageSize, kLarge);
+    EXPECT_EQ(out.listing(), "");
+}
