@@ -1,0 +1,281 @@
+#include "run_disc.h"
+
+#include "autorun_file.h"
+#include "disc_folders.h"
+#include "fit_report.h"
+#include "image_writer.h"
+#include "menu_file.h"
+#include "menu_set_check.h"
+#include "report_output.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <getopt.h>
+#include <string>
+#include <unistd.h>
+
+#ifndef ORV_VERSION
+#define ORV_VERSION "unknown"
+#endif
+
+namespace orv::disc {
+namespace {
+
+using check::Finding;
+using check::Severity;
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "usage: Orvdisc [--root CD_ROOT] [--set SET] [--label LABEL] [--autorun PLAYER] [--force]\n"
+    "               -o IMAGE.iso\n"
+    "Checks a menu set and its CD root, then writes an ISO 9660 image with Joliet and Rock\n"
+    "Ridge names of the whole CD root, leaving out the authoring tools' own files.\n"
+    "  --set SET         the folder of the menus (default: the current directory)\n"
+    "  --root CD_ROOT    the folder the disc is made of (default: the nearest folder from SET\n"
+    "                    upwards that holds an autorun.inf, else SET)\n"
+    "  --label LABEL     the volume label (default: the first menu's caption)\n"
+    "  --autorun PLAYER  put an autorun.inf that starts PLAYER into the image when the CD root\n"
+    "                    has none (the CD root itself is not changed)\n"
+    "  --force           write the image even when the check finds errors\n"
+    "  -o IMAGE.iso      the image to write; it must lie outside the CD root\n"
+    "Times in the image come from SOURCE_DATE_EPOCH, else from the newest file of the CD root.\n"
+    "Exit status: 0 image written, 1 refused or failed, 2 bad arguments.\n";
+
+struct Options {
+    std::string root;
+    std::string set;
+    std::string label;
+    bool haveLabel = false;
+    std::string player;
+    std::string output;
+    bool force = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Gives "" when the arguments are sound, else the reason.
+std::string parse(int argc, char** argv, Options& options) {
+    static const option longOptions[] = {{"root", required_argument, nullptr, 'r'},
+                                         {"set", required_argument, nullptr, 's'},
+                                         {"label", required_argument, nullptr, 'l'},
+                                         {"autorun", required_argument, nullptr, 'a'},
+                                         {"force", no_argument, nullptr, 'f'},
+                                         {"output", required_argument, nullptr, 'o'},
+                                         {"help", no_argument, nullptr, 'h'},
+                                         {"version", no_argument, nullptr, 'V'},
+                                         {nullptr, 0, nullptr, 0}};
+    optind = 0; // a fresh scan, also when called again in one process
+    opterr = 0;
+    for (int c; (c = getopt_long(argc, argv, ":o:h", longOptions, nullptr)) != -1;) {
+        switch (c) {
+        case 'r':
+            options.root = optarg;
+            break;
+        case 's':
+            options.set = optarg;
+            break;
+        case 'l':
+            options.label = optarg;
+            options.haveLabel = true;
+            break;
+        case 'a':
+            options.player = optarg;
+            break;
+        case 'f':
+            options.force = true;
+            break;
+        case 'o':
+            options.output = optarg;
+            break;
+        case 'h':
+            options.help = true;
+            break;
+        case 'V':
+            options.version = true;
+            break;
+        case ':':
+            return std::string(argv[optind - 1]) + " needs a value";
+        default:
+            return "unknown option " + std::string(argv[optind - 1]);
+        }
+    }
+    if (options.help || options.version)
+        return "";
+    if (optind < argc)
+        return "unexpected argument " + std::string(argv[optind]);
+    if (options.output.empty())
+        return "-o IMAGE.iso is missing";
+    return "";
+}
+
+bool isInside(const fs::path& path, const fs::path& folder) {
+    const fs::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+std::time_t imageTime(const DiscTree& tree) {
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(epoch, &end, 10);
+        if (*end == '\0' && seconds >= 0)
+            return static_cast<std::time_t>(seconds);
+    }
+    return tree.newestFileTime;
+}
+
+// The label and the finding that says where it comes from, when it is cut.
+VolumeLabel chooseLabel(const Options& options, const DiscFolders& folders,
+                        std::vector<Finding>& findings) {
+    std::string label = options.label;
+    std::string source = "Orvdisc";
+    int line = 0;
+    if (!options.haveLabel) {
+        const ReadResult first =
+            readMenuDefinition(MenuDefinition{}, folders.setFolder, "orvamenu.ini");
+        if (first.status == ReadStatus::found) {
+            label = first.definition.caption;
+            source = (fs::path(folders.setFolder) / "orvamenu.ini").string();
+            line = first.lines.caption;
+        }
+    }
+    const VolumeLabel cut = cutVolumeLabel(label);
+    if (cut.cut)
+        findings.push_back({source, line, Severity::warning,
+                            "the volume label " + check::quoted(label) + " is cut to " +
+                                check::quoted(cut.joliet) + " (Windows) and " +
+                                check::quoted(cut.primary) + " (other systems)"});
+    return cut;
+}
+
+class TerminalProgress {
+  public:
+    TerminalProgress(std::FILE* out, std::string target)
+        : m_out(out), m_target(std::move(target)), m_shown(isatty(fileno(out)) != 0) {}
+
+    bool operator()(std::uint64_t written, std::uint64_t total) {
+        if (!m_shown || total == 0)
+            return true;
+        const int percent = static_cast<int>(written * 100 / total);
+        if (percent == m_lastPercent)
+            return true;
+        m_lastPercent = percent;
+        std::fprintf(m_out, "\rWriting %s: %3d%% (%s of %s)", m_target.c_str(), percent,
+                     megabytes(written).c_str(), megabytes(total).c_str());
+        std::fflush(m_out);
+        return true;
+    }
+
+    void end() {
+        if (m_shown && m_lastPercent >= 0)
+            std::fputc('\n', m_out);
+    }
+
+  private:
+    std::FILE* m_out;
+    std::string m_target;
+    bool m_shown;
+    int m_lastPercent = -1;
+};
+
+} // namespace
+
+int runDisc(int argc, char** argv, std::FILE* out, std::FILE* err) {
+    Options options;
+    if (const std::string problem = parse(argc, argv, options); !problem.empty()) {
+        std::fprintf(err, "Orvdisc: %s\n%s", problem.c_str(), kUsage);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(kUsage, out);
+        return 0;
+    }
+    if (options.version) {
+        std::fprintf(out, "Orvdisc %s\n", ORV_VERSION);
+        return 0;
+    }
+
+    std::error_code error;
+    for (const std::string* folder : {&options.set, &options.root}) {
+        if (!folder->empty() && !fs::is_directory(*folder, error)) {
+            std::fprintf(err, "Orvdisc: \"%s\" is not a folder\n", folder->c_str());
+            return 2;
+        }
+    }
+    const DiscFolders folders = findSetFolderAndCdRoot(options.set, options.root);
+    const fs::path target = fs::weakly_canonical(fs::absolute(options.output), error);
+    if (isInside(target, folders.cdRoot)) {
+        std::fprintf(err,
+                     "Orvdisc: the image \"%s\" would lie inside the CD root \"%s\"; name a "
+                     "file outside it\n",
+                     options.output.c_str(), folders.cdRoot.c_str());
+        return 2;
+    }
+    if (!isInside(folders.setFolder, folders.cdRoot) && folders.setFolder != folders.cdRoot) {
+        std::fprintf(err,
+                     "Orvdisc: the set folder \"%s\" does not lie under the CD root \"%s\"; its "
+                     "menus would not be on the disc\n",
+                     folders.setFolder.c_str(), folders.cdRoot.c_str());
+        return 2;
+    }
+    if (fs::is_directory(target, error)) {
+        std::fprintf(err, "Orvdisc: \"%s\" is a folder\n", options.output.c_str());
+        return 2;
+    }
+    std::string autorun;
+    if (!options.player.empty() && !hasAutorunFile(folders.cdRoot)) {
+        const auto text = autorunTextFor(folders.cdRoot, options.player);
+        if (!text) {
+            std::fprintf(err, "Orvdisc: the player \"%s\" is no file under the CD root \"%s\"\n",
+                         options.player.c_str(), folders.cdRoot.c_str());
+            return 2;
+        }
+        autorun = *text;
+    }
+
+    check::CheckRequest request;
+    request.directory = folders.setFolder;
+    request.root = folders.cdRoot;
+    check::CheckReport report = check::checkMenuSet(request);
+    auto& findings = report.findings;
+    if (autorun.empty()) {
+        const auto found = checkAutorun(folders.cdRoot);
+        findings.insert(findings.end(), found.begin(), found.end());
+    }
+    DiscTree tree = scanCdRoot(folders.cdRoot);
+    findings.insert(findings.end(), tree.findings.begin(), tree.findings.end());
+    if (!autorun.empty())
+        addGeneratedFile(tree, "autorun.inf", autorun);
+    ImageSettings settings;
+    settings.label = chooseLabel(options, folders, findings);
+    settings.timestamp = imageTime(tree);
+
+    std::fputs(check::reportText(report).c_str(), out);
+    const bool anyError = std::any_of(findings.begin(), findings.end(), [](const Finding& f) {
+        return f.severity == Severity::error;
+    });
+    if (anyError && !options.force) {
+        std::fflush(out);
+        std::fputs("Orvdisc: no image written, as the check found errors (--force writes it "
+                   "anyway)\n",
+                   err);
+        return 1;
+    }
+
+    TerminalProgress progress(out, options.output);
+    const WriteResult written = writeDiscImage(
+        tree, settings, target.string(),
+        [&progress](std::uint64_t done, std::uint64_t total) { return progress(done, total); });
+    progress.end();
+    if (written.status != WriteStatus::written) {
+        std::fflush(out);
+        std::fprintf(err, "Orvdisc: %s; \"%s\" is left as it was\n", written.problem.c_str(),
+                     options.output.c_str());
+        return 1;
+    }
+    std::fprintf(out, "Wrote %s\n%s", options.output.c_str(), fitReport(written.bytes).c_str());
+    return 0;
+}
+
+} // namespace orv::disc

@@ -1,0 +1,202 @@
+// The pieces of Orvdisc that need no image: the autorun check, the label,
+// the fit report and which files are the tools' own.
+
+#include "autorun_file.h"
+#include "disc_fixture.h"
+#include "disc_tree.h"
+#include "fit_report.h"
+#include "volume_label.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace orv::testing;
+
+namespace {
+
+std::string joined(const std::vector<orv::check::Finding>& findings) {
+    std::string text;
+    for (const auto& f : findings)
+        text += orv::check::formatFinding(f) + "\n";
+    return text;
+}
+
+} // namespace
+
+// The CD root of these cases holds "Orvamenu/Orvanta.exe", "Orvamenu/Orvicon.ico"
+// and the folder "Docs".
+TEST(AutorunCheck, FindsWhatKeepsTheDiscFromStarting) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* findings;
+    };
+    const Case cases[] = {
+        {"the usual form",
+         "[autorun]\r\nopen=Orvamenu\\Orvanta.exe\r\nicon=Orvamenu\\Orvicon.ico\r\n", ""},
+        {"any case, blanks, arguments, an icon index, a leading \\",
+         "[AUTORUN]\n Open = \\orvamenu\\ORVANTA.EXE -full\nICON=\"Orvamenu\\Orvicon.ico\",0\n",
+         ""},
+        {"quoted name with blanks", "[autorun]\nopen=\"Orvamenu\\Orvanta.exe\" /q\n", ""},
+        {"open names a folder", "[autorun]\nopen=Docs\nicon=Orvamenu\\Orvicon.ico\n",
+         "autorun.inf:2: error: \"open=Docs\" names no file under the CD root\n"},
+        {"open names nothing", "[autorun]\r\nopen=setup.exe\r\nicon=Orvamenu\\Orvicon.ico\r\n",
+         "autorun.inf:2: error: \"open=setup.exe\" names no file under the CD root\n"},
+        {"empty open", "[autorun]\nopen=\n",
+         "autorun.inf:2: error: \"open=\" names no file under the CD root\n"},
+        {"icon names nothing", "[autorun]\nopen=Orvamenu\\Orvanta.exe\nicon=cd.ico,2\n",
+         "autorun.inf:3: warning: \"icon=cd.ico,2\" names no file under the CD root\n"},
+        {"open in another section",
+         "[other]\nopen=nothing.exe\n[autorun]\nicon=Orvamenu\\Orvicon.ico\n",
+         "autorun.inf: warning: \"[autorun]\" has no \"open=\" line: the disc will not start by "
+         "itself\n"},
+        {"no section", "open=Orvamenu\\Orvanta.exe\n",
+         "autorun.inf: warning: has no \"[autorun]\" section: the disc will not start by itself\n"},
+        {"empty file", "",
+         "autorun.inf: warning: has no \"[autorun]\" section: the disc will not start by itself\n"},
+        {"a path out of the root", "[autorun]\nopen=..\\..\\bin\\sh\n",
+         "autorun.inf:2: error: \"open=..\\..\\bin\\sh\" names no file under the CD root\n"},
+    };
+    TempDir root;
+    std::filesystem::create_directories(root.path() / "Orvamenu");
+    std::filesystem::create_directories(root.path() / "Docs");
+    writeBytes(root.path() / "Orvamenu/Orvanta.exe", "MZ");
+    writeBytes(root.path() / "Orvamenu/Orvicon.ico", "ico");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(joined(orv::disc::checkAutorunText(root.path().string(), "autorun.inf", c.text)),
+                  c.findings);
+    }
+}
+
+TEST(AutorunCheck, ReadsTheFileOfTheCdRootInAnyCase) {
+    TempDir root;
+    EXPECT_EQ(joined(orv::disc::checkAutorun(root.path().string())),
+              root.file("autorun.inf") +
+                  ": warning: the CD root holds no \"autorun.inf\": the disc will not start by "
+                  "itself (--autorun PLAYER writes one into the image)\n");
+    writeBytes(root.path() / "AUTORUN.INF", "[autorun]\r\nopen=go.exe\r\n");
+    EXPECT_EQ(joined(orv::disc::checkAutorun(root.path().string())),
+              root.file("AUTORUN.INF") +
+                  ":2: error: \"open=go.exe\" names no file under the CD root\n");
+}
+
+TEST(AutorunText, StartsThePlayerByItsPathFromTheCdRoot) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files; // under the CD root
+        const char* player;
+        const char* text; // nullptr: none can be made
+    };
+    const Case cases[] = {
+        {"player with an icon",
+         {"Orvamenu/Orvanta.exe", "Orvamenu/b.ICO", "Orvamenu/a.ico"},
+         "Orvamenu/Orvanta.exe",
+         "[autorun]\r\nopen=Orvamenu\\Orvanta.exe\r\nicon=Orvamenu\\a.ico\r\n"},
+        {"icon elsewhere is not taken",
+         {"Deep/er/Play.exe", "Deep/x.ico"},
+         "Deep/er/Play.exe",
+         "[autorun]\r\nopen=Deep\\er\\Play.exe\r\n"},
+        {"player in the root", {"go.exe"}, "go.exe", "[autorun]\r\nopen=go.exe\r\n"},
+        {"a name beyond ASCII is written in Windows-1252",
+         {"Menü/Orvanta.exe"},
+         "Menü/Orvanta.exe",
+         "[autorun]\r\nopen=Men\xFC\\Orvanta.exe\r\n"},
+        {"missing player", {}, "Orvamenu/Orvanta.exe", nullptr},
+        {"a folder", {"Orvamenu/x"}, "Orvamenu", nullptr},
+        {"outside the root", {}, "../outside.exe", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir top;
+        const auto root = top.path() / "cd";
+        std::filesystem::create_directories(root);
+        writeBytes(top.path() / "outside.exe", "MZ");
+        for (const std::string& f : c.files) {
+            std::filesystem::create_directories((root / f).parent_path());
+            writeBytes(root / f, "x");
+        }
+        const auto text = orv::disc::autorunTextFor(root.string(), (root / c.player).string());
+        if (c.text == nullptr) {
+            EXPECT_FALSE(text.has_value());
+        } else {
+            ASSERT_TRUE(text.has_value());
+            EXPECT_EQ(*text, c.text);
+        }
+    }
+}
+
+TEST(FitReport, TellsWhatTheImageFitsOn) {
+    struct Case {
+        std::uint64_t bytes;
+        const char* report;
+    };
+    const Case cases[] = {
+        {1120256, "The image is 1.1 MB (1,120,256 bytes).\n"
+                  "650 MB CD: fits, 649.3 MB to spare\n"
+                  "700 MB CD: fits, 702.0 MB to spare\n"
+                  "4.7 GB DVD: fits, 4481.5 MB to spare\n"},
+        {681984000, "The image is 650.4 MB (681,984,000 bytes).\n"
+                    "650 MB CD: fits, 0.0 MB to spare\n"
+                    "700 MB CD: fits, 52.7 MB to spare\n"
+                    "4.7 GB DVD: fits, 3832.2 MB to spare\n"},
+        {681986048, "The image is 650.4 MB (681,986,048 bytes).\n"
+                    "650 MB CD: too large by 0.1 MB\n"
+                    "700 MB CD: fits, 52.7 MB to spare\n"
+                    "4.7 GB DVD: fits, 3832.2 MB to spare\n"},
+        {5000000000, "The image is 4768.4 MB (5,000,000,000 bytes).\n"
+                     "650 MB CD: too large by 4118.0 MB\n"
+                     "700 MB CD: too large by 4065.3 MB\n"
+                     "4.7 GB DVD: too large by 285.8 MB\n"},
+        {0, "The image is 0.0 MB (0 bytes).\n"
+            "650 MB CD: fits, 650.3 MB to spare\n"
+            "700 MB CD: fits, 703.1 MB to spare\n"
+            "4.7 GB DVD: fits, 4482.6 MB to spare\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(orv::disc::fitReport(c.bytes), c.report);
+    }
+}
+
+TEST(VolumeLabel, KeepsWhatEachFormHolds) {
+    struct Case {
+        const char* label;
+        const char* primary;
+        const char* joliet;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"Main", "MAIN", "Main", false},
+        {"Orvanta Demo 2", "ORVANTA_DEMO_2", "Orvanta Demo 2", false},
+        {"Sixteen chars ok", "SIXTEEN_CHARS_OK", "Sixteen chars ok", false},
+        {"Seventeen chars!!", "SEVENTEEN_CHARS__", "Seventeen chars!", true},
+        {"Grüße aus Köln", "GR__E_AUS_K_LN", "Grüße aus Köln", false},
+        {"", "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const orv::disc::VolumeLabel label = orv::disc::cutVolumeLabel(c.label);
+        EXPECT_EQ(label.full, c.label);
+        EXPECT_EQ(label.primary, c.primary);
+        EXPECT_EQ(label.joliet, c.joliet);
+        EXPECT_EQ(label.cut, c.cut);
+    }
+}
+
+TEST(ToolFiles, AreTheProgramsTheirFilesAndTemporaryFilesInAnyCase) {
+    struct Case {
+        const char* name;
+        bool tool;
+    };
+    const Case cases[] = {
+        {"Orvedit", true},          {"ORVSETUP.EXE", true},    {"orvcheck", true},
+        {"Orvdisc.exe", true},      {"orvedit.INI", true},     {"Orvedit.lock", true},
+        {".orv.Ab12Cd", true},      {".orvdisc.Xy34Zw", true}, {"orvamenu.ini", false},
+        {"Orvanta.exe", false},     {".orv.Ab12C", false},     {".orv.Ab12Cde", false},
+        {"Orvedit.ini.bak", false}, {"Orvsetup.txt", false},   {".orvdisc.", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(orv::disc::isToolFile(c.name), c.tool) << c.name;
+}

@@ -1,0 +1,102 @@
+// The image writer on its own, as a window would drive it: its progress
+// reports and a cancel part of the way.
+
+#include "disc_fixture.h"
+#include "image_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace orv::testing;
+using orv::disc::WriteStatus;
+
+TEST(ImageWriter, ReportsProgressUpToTheWholeImage) {
+    CdLayout cd;
+    TempDir out;
+    const orv::disc::DiscTree tree = orv::disc::scanCdRoot(cd.root());
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> reports;
+    const auto result =
+        orv::disc::writeDiscImage(tree, {orv::disc::cutVolumeLabel("Main"), 0}, out.file("w.iso"),
+                                  [&](std::uint64_t written, std::uint64_t total) {
+                                      reports.emplace_back(written, total);
+                                      return true;
+                                  });
+
+    ASSERT_EQ(result.status, WriteStatus::written) << result.problem;
+    const std::uint64_t size = std::filesystem::file_size(out.file("w.iso"));
+    EXPECT_EQ(result.bytes, size);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), std::make_pair(size, size));
+    for (std::size_t i = 1; i < reports.size(); ++i)
+        EXPECT_GT(reports[i].first, reports[i - 1].first);
+    EXPECT_EQ(imagePaths(out.file("w.iso")), CdLayout::kImagePaths);
+}
+
+// A cancel at any report removes the part written and leaves what stood
+// at the target, an older image or nothing.
+TEST(ImageWriter, CancelLeavesTheTargetAsItWas) {
+    struct Case {
+        const char* name;
+        int cancelAtReport; // 0: at the last, when the whole image is written
+        bool olderImage;
+    };
+    const Case cases[] = {
+        {"at the first report", 1, true},
+        {"at the second", 2, false},
+        {"at the last", 0, true},
+    };
+    CdLayout cd;
+    const orv::disc::DiscTree tree = orv::disc::scanCdRoot(cd.root());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir out;
+        if (c.olderImage)
+            writeBytes(out.file("w.iso"), "older");
+        int reports = 0;
+        bool cancelledAtTheEnd = false;
+        const auto result = orv::disc::writeDiscImage(
+            tree, {orv::disc::cutVolumeLabel("Main"), 0}, out.file("w.iso"),
+            [&](std::uint64_t written, std::uint64_t total) {
+                ++reports;
+                if (c.cancelAtReport == 0) {
+                    cancelledAtTheEnd = written == total;
+                    return !cancelledAtTheEnd;
+                }
+                return reports < c.cancelAtReport;
+            });
+        EXPECT_EQ(result.status, WriteStatus::cancelled);
+        if (c.cancelAtReport == 0) {
+            EXPECT_TRUE(cancelledAtTheEnd);
+        } else {
+            EXPECT_EQ(reports, c.cancelAtReport);
+        }
+        EXPECT_EQ(out.listing(), c.olderImage ? "w.iso;" : "");
+        if (c.olderImage) {
+            EXPECT_EQ(readBytes(out.file("w.iso")), "older");
+        }
+    }
+}
+
+// A file larger than 4 GiB goes on the disc in pieces (a sparse file, and a
+// cancel at the first report, so nothing that large is ever written).
+TEST(ImageWriter, TakesAFileLargerThanFourGibibytes) {
+    TempDir root;
+    constexpr std::uint64_t kLarge = (4ull << 30) + 1;
+    writeBytes(root.path() / "large.bin", "");
+    std::filesystem::resize_file(root.path() / "large.bin", kLarge);
+    const orv::disc::DiscTree tree = orv::disc::scanCdRoot(root.path().string());
+    ASSERT_EQ(tree.fileBytes, kLarge);
+    TempDir out;
+    std::uint64_t imageSize = 0;
+    const auto result =
+        orv::disc::writeDiscImage(tree, {orv::disc::cutVolumeLabel("Large"), 0}, out.file("l.iso"),
+                                  [&](std::uint64_t, std::uint64_t total) {
+                                      imageSize = total;
+                                      return false;
+                                  });
+    EXPECT_EQ(result.status, WriteStatus::cancelled) << result.problem;
+    EXPECT_GT(imageSize, kLarge);
+    EXPECT_EQ(out.listing(), "");
+}

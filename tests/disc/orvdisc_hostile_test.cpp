@@ -1,0 +1,133 @@
+// Orvdisc on CD roots that hold what no disc can, and on a disk that fills.
+
+#include "disc_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+using namespace orv::testing;
+namespace fs = std::filesystem;
+
+// Each of these is left out with a warning, and never opened: a FIFO would
+// hold the program forever, a device could be read without end.
+TEST(OrvdiscHostileRoot, LeavesOutWhatCannotGoOnADiscWithAWarning) {
+    struct Case {
+        const char* name;
+        void (*make)(const CdLayout&);
+        const char* warning;          // the CD root's path left out
+        bool onlyWithoutRoot = false; // the superuser reads any file
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const CdLayout& cd) { ::mkfifo(cd.file("Docs/pipe").c_str(), 0644); },
+         "Docs/pipe: warning: is a FIFO; it is left off the disc\n"},
+        {"a link to a folder above it",
+         [](const CdLayout& cd) { fs::create_directory_symlink("..", cd.file("Docs/up")); },
+         "Docs/up: warning: is a link loop (it leads back to a folder that holds it); it is left "
+         "off the disc\n"},
+        {"a link to itself",
+         [](const CdLayout& cd) { fs::create_symlink("self", cd.file("Docs/self")); },
+         "Docs/self: warning: is a link loop; it is left off the disc\n"},
+        {"a link to nothing",
+         [](const CdLayout& cd) { fs::create_symlink("gone", cd.file("Docs/dangling")); },
+         "Docs/dangling: warning: is a link to nothing; it is left off the disc\n"},
+        {"a link to a device",
+         [](const CdLayout& cd) { fs::create_symlink("/dev/zero", cd.file("Docs/zero")); },
+         "Docs/zero: warning: is a device; it is left off the disc\n"},
+        {"an unreadable file",
+         [](const CdLayout& cd) {
+             cd.write("Docs/secret.txt", "secret");
+             fs::permissions(cd.file("Docs/secret.txt"), fs::perms::none);
+         },
+         "Docs/secret.txt: warning: cannot be read; it is left off the disc\n", true},
+        {"an unreadable folder",
+         [](const CdLayout& cd) {
+             fs::create_directory(cd.file("Docs/closed"));
+             fs::permissions(cd.file("Docs/closed"), fs::perms::none);
+         },
+         "Docs/closed: warning: cannot be listed; its files are left off the disc\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.onlyWithoutRoot && ::geteuid() == 0)
+            continue;
+        CdLayout cd;
+        c.make(cd);
+        TempDir out;
+        const std::string image = out.file("h.iso");
+
+        const ProcessRun run = runOrvdisc({"--set", cd.set(), "-o", image});
+
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(cd.shortened(run.out.substr(0, run.out.find("Wrote"))),
+                  std::string(c.warning) + "Checked 2 menus: 0 errors, 1 warning.\n");
+        const bool emptyFolder = std::string(c.name) == "an unreadable folder";
+        EXPECT_EQ(imagePaths(image),
+                  emptyFolder ? std::string(CdLayout::kImagePaths)
+                                    .insert(std::string("/\n/Docs\n").size(), "/Docs/closed\n")
+                              : CdLayout::kImagePaths);
+    }
+}
+
+TEST(OrvdiscHostileRoot, WarnsOfNamesThatACdReadByWindowsCannotHold) {
+    CdLayout cd;
+    cd.write("Docs/what?.txt", "q");
+    cd.write("Docs/" + std::string(65, 'n') + ".txt", "long");
+    TempDir out;
+    const ProcessRun run = runOrvdisc({"--set", cd.set(), "-o", out.file("n.iso")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(cd.shortened(run.out.substr(0, run.out.find("Wrote"))),
+              "Docs/" + std::string(65, 'n') +
+                  ".txt: warning: the name is longer than 64 characters, which a CD read by "
+                  "Windows cannot hold\n"
+                  "Docs/what?.txt: warning: the name holds \"?\", which a CD read by Windows "
+                  "cannot hold\n"
+                  "Checked 2 menus: 0 errors, 2 warnings.\n");
+}
+
+// A size limit (or a full disk) stops the write part of the way: the older
+// image stays byte for byte and no temporary file is left beside it. The
+// program must itself keep the limit's signal from ending it.
+TEST(OrvdiscWriteFailure, LeavesTheOlderImageAsItWas) {
+    struct Case {
+        const char* name;
+        bool olderImage;
+    };
+    for (const Case& c : {Case{"over an older image", true}, Case{"without one", false}}) {
+        SCOPED_TRACE(c.name);
+        CdLayout cd;
+        TempDir out;
+        const std::string image = out.file("disc.iso");
+        if (c.olderImage)
+            writeBytes(image, "the older image");
+        ProcessSetting limited;
+        limited.fileSizeLimit = 96 * 1024;
+
+        const ProcessRun run = runOrvdisc({"--set", cd.set(), "-o", image}, limited);
+
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "Checked 2 menus: 0 errors, 0 warnings.\n");
+        EXPECT_EQ(run.err, "Orvdisc: could not write the image: File too large; \"" + image +
+                               "\" is left as it was\n");
+        EXPECT_EQ(out.listing(), c.olderImage ? "disc.iso;" : "");
+        if (c.olderImage) {
+            EXPECT_EQ(readBytes(image), "the older image");
+        }
+    }
+}
+
+// Menus that lead to each other in a ring are one set; the image is made.
+TEST(OrvdiscHostileRoot, TakesMenusThatLeadToEachOtherInACycle) {
+    CdLayout cd;
+    orv::MenuDefinition more = subMenu();
+    more.buttons[0] = {"&Main", "ORVAMENU.INI", 0, "", ""};
+    cd.write("Orvamenu/orvamore.ini", menuFileBytes(more));
+    TempDir out;
+    const ProcessRun run = runOrvdisc({"--set", cd.set(), "-o", out.file("c.iso")});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(imagePaths(out.file("c.iso")), CdLayout::kImagePaths);
+}
