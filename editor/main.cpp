@@ -8,6 +8,7 @@
 #include "panel_window.h"
 #include "process_signals.h"
 #include "program_directory.h"
+#include "program_icon.h"
 #include "qt_window_layer.h"
 #include "quit_request.h"
 #include "screen_metrics.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     orv::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     application.setApplicationName("Orvedit");
+    orv::useProgramIcon("org.orvanta.Orvedit");
     // Closing the panel ends the editor, even while the canvas is shown.
     application.setQuitOnLastWindowClosed(false);
 

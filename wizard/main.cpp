@@ -3,6 +3,7 @@
 #include "drives.h"
 #include "process_signals.h"
 #include "program_directory.h"
+#include "program_icon.h"
 #include "qt_window_layer.h"
 #include "screen_metrics.h"
 #include "wizard_style.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     orv::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     application.setApplicationName("Orvsetup");
+    orv::useProgramIcon("org.orvanta.Orvsetup");
     orv::useWizardStyle();
 
     orv::QtWindowLayer layer;
