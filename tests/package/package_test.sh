@@ -162,6 +162,10 @@ done
 if ! report=$(appstreamcli validate --no-net "$usr"/share/metainfo/*.xml 2>&1); then
   fail "appstreamcli validate: $report"
 fi
+# The whole tree too: the entries the catalogue names, and their icons, are there.
+if ! report=$(appstreamcli validate-tree --no-net "$work/root" 2>&1); then
+  fail "appstreamcli validate-tree: $report"
+fi
 if command -v man >/dev/null; then
   for page in "$usr"/share/man/man1/*.1.gz; do
     report=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
