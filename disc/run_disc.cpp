@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "               -o IMAGE.iso\n"
     "Checks a menu set and its CD root, then writes an ISO 9660 image with Joliet and Rock\n"
     "Ridge names of the whole CD root, leaving out the authoring tools' own files.\n"
-    "  --set SET         the folder of the menus (default: the current directory)\n"
+    "  --set SET         the folder of the menus (default: the current directory; a copy\n"
+    "                    of Orvdisc placed in a set folder takes its own folder)\n"
     "  --root CD_ROOT    the folder the disc is made of (default: the nearest folder from SET\n"
     "                    upwards that holds an autorun.inf, else SET)\n"
     "  --label LABEL     the volume label (default: the first menu's caption)\n"
@@ -40,6 +41,8 @@ constexpr const char* kUsage =
     "                    has none (the CD root itself is not changed)\n"
     "  --force           write the image even when the check finds errors\n"
     "  -o IMAGE.iso      the image to write; it must lie outside the CD root\n"
+    "  -h, --help        print this help and end\n"
+    "  --version         print the program's name and version and end\n"
     "Times in the image come from SOURCE_DATE_EPOCH, else from the newest file of the CD root.\n"
     "Exit status: 0 image written, 1 refused or failed, 2 bad arguments.\n";
 
@@ -197,26 +200,30 @@ int runDisc(int argc, char** argv, std::FILE* out, std::FILE* err) {
     }
 
     std::error_code error;
-    for (const std::string* folder : {&options.set, &options.root}) {
-        if (!folder->empty() && !fs::is_directory(*folder, error)) {
-            std::fprintf(err, "Orvdisc: \"%s\" is not a folder\n", folder->c_str());
-            return 2;
-        }
+    ProgramStart start;
+    start.programPath = argc > 0 ? argv[0] : "";
+    if (const char* path = std::getenv("PATH"))
+        start.searchPath = path;
+    start.currentDirectory = fs::current_path(error).string();
+    DiscFolderRequest places;
+    places.currentDirectory = start.currentDirectory;
+    places.programFolder = startedProgramFolder(start);
+    places.installed = runsFromInstall(places.programFolder);
+    if (!options.set.empty())
+        places.setOption = options.set;
+    if (!options.root.empty())
+        places.rootOption = options.root;
+    const DiscFolders folders = findDiscFolders(places);
+    if (!folders.problem.empty()) {
+        std::fprintf(err, "Orvdisc: %s\n", folders.problem.c_str());
+        return 2;
     }
-    const DiscFolders folders = findSetFolderAndCdRoot(options.set, options.root);
     const fs::path target = fs::weakly_canonical(fs::absolute(options.output), error);
     if (isInside(target, folders.cdRoot)) {
         std::fprintf(err,
                      "Orvdisc: the image \"%s\" would lie inside the CD root \"%s\"; name a "
                      "file outside it\n",
                      options.output.c_str(), folders.cdRoot.c_str());
-        return 2;
-    }
-    if (!isInside(folders.setFolder, folders.cdRoot) && folders.setFolder != folders.cdRoot) {
-        std::fprintf(err,
-                     "Orvdisc: the set folder \"%s\" does not lie under the CD root \"%s\"; its "
-                     "menus would not be on the disc\n",
-                     folders.setFolder.c_str(), folders.cdRoot.c_str());
         return 2;
     }
     if (fs::is_directory(target, error)) {

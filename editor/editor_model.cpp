@@ -199,8 +199,13 @@ void EditorModel::showHelp() {
         m_layer.message(messages::kHelpMissing, kEditorTitle, MessageIcon::none);
         return;
     }
-    if (m_view)
-        m_view->openHelpFile(helpPath);
+    if (!m_view)
+        return;
+    const std::string name = std::filesystem::path(helpPath).filename().string();
+    m_view->openHelpFile(helpPath, [this, name](HelpOpening outcome) {
+        if (const auto text = helpOpeningMessage(outcome, name, messages::kHelpMissing))
+            m_layer.message(*text, kEditorTitle, MessageIcon::none);
+    });
 }
 
 void EditorModel::panelMinimised(bool minimised) {

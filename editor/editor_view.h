@@ -1,7 +1,9 @@
 #pragma once
 
+#include "help_opening.h"
 #include "open_dialog_contents.h"
 
+#include <functional>
 #include <string>
 
 namespace orv {
@@ -32,8 +34,9 @@ class EditorView {
     virtual void showPanelOnTop(const PixelPlace& place) = 0;
     // Runs the "Open INI File" dialog modally.
     virtual OpenDialogAnswer runOpenDialog(const OpenDialogContents& contents) = 0;
-    // Opens the help file with the desktop's default handler.
-    virtual void openHelpFile(const std::string& path) = 0;
+    // Hands the help file to the desktop's opener; `done` gets the outcome
+    // once it is known, which may be after this returns.
+    virtual void openHelpFile(const std::string& path, std::function<void(HelpOpening)> done) = 0;
     // Hides the canvas window while the panel is minimised, and shows it again.
     virtual void setCanvasWindowShown(bool shown) = 0;
 };

@@ -66,10 +66,8 @@ OpenDialogAnswer EditorWindows::runOpenDialog(const OpenDialogContents& contents
     return orv::runOpenDialog(contents, m_editor.twipsPerPixel(), m_panel.get());
 }
 
-void EditorWindows::openHelpFile(const std::string& path) {
-    // What the desktop does with the file is its own affair; nothing is
-    // reported either way.
-    orv::openHelpFile(path);
+void EditorWindows::openHelpFile(const std::string& path, std::function<void(HelpOpening)> done) {
+    orv::openHelpFile(path, m_panel.get(), std::move(done));
 }
 
 void EditorWindows::setCanvasWindowShown(bool shown) {

@@ -31,7 +31,7 @@ class EditorWindows : public EditorView {
 
     void showPanelOnTop(const PixelPlace& place) override;
     OpenDialogAnswer runOpenDialog(const OpenDialogContents& contents) override;
-    void openHelpFile(const std::string& path) override;
+    void openHelpFile(const std::string& path, std::function<void(HelpOpening)> done) override;
     void setCanvasWindowShown(bool shown) override;
 
   private:

@@ -12,6 +12,7 @@
 #include "panel_window.h"
 #include "process_signals.h"
 #include "program_directory.h"
+#include "program_icon.h"
 #include "qt_window_layer.h"
 #include "quit_request.h"
 #include "screen_metrics.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     orv::keepSessionBusFromStartingPrograms();
     QApplication application(toolkitArgc, argv);
     application.setApplicationName("Orvedit");
+    orv::useProgramIcon("org.orvanta.Orvedit");
     orv::useClassicStyle();
     // Closing the panel ends the editor, even while the canvas is shown.
     application.setQuitOnLastWindowClosed(false);

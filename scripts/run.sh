@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both programs, lays out a program
+# Installs what is missing, builds both programs in Release
+# (scripts/release_build.sh, which shows the build's progress), lays out a program
 # directory in run/ with the demo menu set of examples/ and starts the editor
 # there. Menu files already in run/ are kept, so edits survive another run;
 # delete run/ to start again from the demo set. With --wizard it starts the
@@ -25,12 +26,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
 fi
 
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j2 --target Orvedit Orvsetup
+bash scripts/release_build.sh Orvedit Orvsetup
 
 run="$root/run"
 mkdir -p "$run"
-cp -f build/editor/Orvedit build/wizard/Orvsetup "$run/"
+cp -f build-release/editor/Orvedit build-release/wizard/Orvsetup "$run/"
 
 bash scripts/demo_set.sh "$run"
 

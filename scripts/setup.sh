@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-liberation2
   xvfb xauth
+  dpkg-dev desktop-file-utils appstream lintian shared-mime-info man-db xdg-utils
 )
 
 missing=()

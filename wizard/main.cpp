@@ -6,6 +6,7 @@
 #include "message_text.h"
 #include "process_signals.h"
 #include "program_directory.h"
+#include "program_icon.h"
 #include "qt_window_layer.h"
 #include "screen_metrics.h"
 #include "window_command_line.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, argv);
     application.setApplicationName("Orvsetup");
+    orv::useProgramIcon("org.orvanta.Orvsetup");
     orv::useClassicStyle();
 
     orv::QtWindowLayer layer;

@@ -249,8 +249,15 @@ void WizardWindow::cancel() {
 
 void WizardWindow::showHelp() {
     const std::optional<std::string> name = findFileName(m_programDirectory, kWizardHelpFile);
-    if (!name || !openHelpFile(pathInDirectory(m_programDirectory, *name)))
-        m_layer.message(kWizardHelpMissing, kWizardTitle, MessageIcon::information);
+    const auto tell = [this, name](HelpOpening outcome) {
+        if (const auto text =
+                helpOpeningMessage(outcome, name.value_or(kWizardHelpFile), kWizardHelpMissing))
+            m_layer.message(*text, kWizardTitle, MessageIcon::information);
+    };
+    if (!name)
+        tell(HelpOpening::fileMissing);
+    else
+        openHelpFile(pathInDirectory(m_programDirectory, *name), this, tell);
 }
 
 } // namespace orv

@@ -234,11 +234,10 @@ TEST(OrvdiscImage, RefusesArgumentsThatMakeNoSense) {
          "Orvdisc: unexpected argument OUT/other.iso\n"},
         {"set outside the CD root",
          {"--set", "ROOT/Orvamenu", "--root", "ROOT/Docs", "-o", "OUT/d.iso"},
-         "Orvdisc: the set folder \"ROOT/Orvamenu\" does not lie under the CD root \"ROOT/Docs\"; "
-         "its menus would not be on the disc\n"},
+         "Orvdisc: the CD root \"ROOT/Docs\" does not contain the set folder \"ROOT/Orvamenu\"\n"},
         {"set is no folder",
          {"--set", "ROOT/autorun.inf", "-o", "OUT/disc.iso"},
-         "Orvdisc: \"ROOT/autorun.inf\" is not a folder\n"},
+         "Orvdisc: the set folder \"ROOT/autorun.inf\" is not a directory\n"},
         {"player outside the CD root",
          {"--set", "ROOT/Orvamenu", "--root", "ROOT/Orvamenu", "--autorun", "ROOT/autorun.inf",
           "-o", "OUT/disc.iso"},

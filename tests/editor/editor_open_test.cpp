@@ -311,5 +311,47 @@ TEST(EditorHelp, OpensTheHelpFileOrTellsItIsMissing) {
     EXPECT_EQ(f.view.helpOpened, std::vector<std::string>{f.path("orvamenu.hlp")});
 }
 
+// When the desktop cannot show the help file, F1 says so instead of nothing.
+TEST(EditorHelp, TellsWhatCameOfHandingTheFileToTheDesktop) {
+    struct Case {
+        const char* label;
+        HelpOpening outcome;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"opened", HelpOpening::opened, {}},
+        {"gone before the opener ran",
+         HelpOpening::fileMissing,
+         {"Help File is missing, please visit our site to get the latest version."}},
+        {"no opener installed",
+         HelpOpening::noOpener,
+         {"Unable to open the Help File ORVAMENU.HLP, no program to open it with is installed.\r"
+          "Please install xdg-utils and try again."}},
+        {"opener failed",
+         HelpOpening::openerFailed,
+         {"Unable to open the Help File ORVAMENU.HLP, the desktop found no program to show it, or "
+          "the program failed.\r"
+          "Please check which program opens .HLP files and try again."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EditorFixture f;
+        // The file as it lies in the set, in another letter case, is named.
+        writeBytes(f.dir.path() / "ORVAMENU.HLP", "x");
+        f.layer.files.insert(f.path("ORVAMENU.HLP"));
+        EditorModel& m = f.startEditor();
+        f.layer.shown.clear();
+        m.showHelp();
+        ASSERT_EQ(f.view.helpEnded.size(), std::size_t{1});
+        EXPECT_TRUE(f.layer.shown.empty()); // nothing until the opener has ended
+        f.view.helpEnded[0](c.outcome);
+        EXPECT_EQ(f.messageTexts(), c.messages);
+        for (const Shown& shown : f.layer.shown) {
+            EXPECT_EQ(shown.title, "Orvanta Menu Editor");
+            EXPECT_EQ(shown.icon, MessageIcon::none);
+        }
+    }
+}
+
 } // namespace
 } // namespace orv::testing

@@ -7,6 +7,7 @@
 #include "scripted_window_layer.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ class RecordingEditorView : public EditorView {
     std::deque<OpenDialogAnswer> dialogAnswers;
     std::vector<OpenDialogContents> dialogs;
     std::vector<std::string> helpOpened;
+    // What each request to open the help file is told when the opener ends.
+    std::vector<std::function<void(HelpOpening)>> helpEnded;
     std::vector<bool> canvasShown;
 
     void showPanelOnTop(const PixelPlace& place) override {
@@ -40,7 +43,10 @@ class RecordingEditorView : public EditorView {
         dialogAnswers.pop_front();
         return answer;
     }
-    void openHelpFile(const std::string& path) override { helpOpened.push_back(path); }
+    void openHelpFile(const std::string& path, std::function<void(HelpOpening)> done) override {
+        helpOpened.push_back(path);
+        helpEnded.push_back(std::move(done));
+    }
     void setCanvasWindowShown(bool shown) override { canvasShown.push_back(shown); }
 
   private:

@@ -1,4 +1,5 @@
 #include "classic_style.h"
+#include "fake_opener.h"
 #include "scripted_window_layer.h"
 #include "side_banner.h"
 #include "wizard_window.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -94,6 +96,8 @@ class WizardWindowTest : public QObject {
     void stageChangeDuringASweepSweepsTheNewBox();
     void flashEndsAfterFourTicks();
     void helpKeyWithoutTheHelpFile();
+    void helpKeyWhenTheDesktopCannotShowTheFile_data();
+    void helpKeyWhenTheDesktopCannotShowTheFile();
     void screenshots();
 };
 
@@ -641,6 +645,42 @@ void WizardWindowTest::helpKeyWithoutTheHelpFile() {
     QCOMPARE(m_layer->shown[0].text,
              std::string("The help file Orva-g.hlp is not in the program directory."));
     QCOMPARE(m_layer->shown[0].title, std::string("Orvanta Setup Wizard"));
+}
+
+void WizardWindowTest::helpKeyWhenTheDesktopCannotShowTheFile_data() {
+    QTest::addColumn<QByteArray>("ending");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("shown") << QByteArray("exit 0") << true << QString();
+    QTest::newRow("no opener installed")
+        << QByteArray() << false
+        << "Unable to open the Help File orva-G.HLP, no program to open it with is installed.\r"
+           "Please install xdg-utils and try again.";
+    QTest::newRow("opener failed")
+        << QByteArray("exit 4") << true
+        << "Unable to open the Help File orva-G.HLP, the desktop found no program to show it, or "
+           "the program failed.\r"
+           "Please check which program opens .HLP files and try again.";
+}
+
+void WizardWindowTest::helpKeyWhenTheDesktopCannotShowTheFile() {
+    QFETCH(QByteArray, ending);
+    QFETCH(bool, installed);
+    QFETCH(QString, message);
+    WizardWindow& window = open({"orva-G.HLP"});
+    testing::FakeOpener opener(ending, installed);
+    window.showHelp();
+    // The outcome is told when the opener has ended and is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChildren<QProcess*>().isEmpty(), 20000);
+    QCOMPARE(opener.log().isEmpty(), !installed);
+    if (message.isEmpty()) {
+        QVERIFY(m_layer->shown.empty());
+        return;
+    }
+    QCOMPARE(m_layer->shown.size(), std::size_t{1});
+    QCOMPARE(m_layer->shown[0].text, message.toStdString());
+    QCOMPARE(m_layer->shown[0].title, std::string("Orvanta Setup Wizard"));
+    QCOMPARE(m_layer->shown[0].icon, MessageIcon::information);
 }
 
 void WizardWindowTest::flashEndsAfterFourTicks() {
