@@ -8,20 +8,20 @@ namespace orv::check {
 namespace {
 
 // Warns of the first name of a path that a CD or Windows refuses.
-void checkNames(const std::string& what, const std::string& path, int line,
-                MenuFindings& findings) {
-    for (const std::string& name : cdPathNames(path)) {
-        if (const auto problem = cdNameProblem(name)) {
-            findings.warning(line, what + ": the name " + quoted(name) + " " + *problem);
-            return;
-        }
-    }
+void checkNames(const std::string& what, std::string_view path, int line, MenuFindings& findings) {
+    forEachCdPathName(path, [&](std::string_view name) {
+        const std::string text(name);
+        const auto problem = cdNameProblem(text);
+        if (problem)
+            findings.warning(line, what + ": the name " + quoted(text) + " " + *problem);
+        return !problem;
+    });
 }
 
 void checkCdPath(const MenuContext& context, const std::string& what, const std::string& command,
-                 int line, MenuFindings& findings) {
-    checkNames(what, command.substr(1), line, findings);
-    const NameLookup lookup = lookUpCdPath(context.root, command);
+                 const NameLookup* known, int line, MenuFindings& findings) {
+    checkNames(what, std::string_view(command).substr(1), line, findings);
+    const NameLookup lookup = known ? *known : lookUpCdPath(*context.names, context.root, command);
     if (!lookup.found)
         findings.error(line, what + " names no " +
                                  (namesDirectory(command) ? "directory" : "file") +
@@ -36,7 +36,7 @@ void checkProgramFile(const MenuContext& context, const std::string& what,
     const std::string name = command.substr(1);
     if (isBareFileName(name))
         checkNames(what, name, line, findings);
-    const NameLookup lookup = lookUpName(context.menuDirectory, name);
+    const NameLookup lookup = lookUpName(*context.names, context.menuDirectory, name);
     if (!lookup.found || lookup.isDirectory)
         findings.error(line, what + " names no file in the menu directory");
     else if (lookup.otherCase)
@@ -70,13 +70,13 @@ void checkSubMenu(const MenuContext& context, const std::string& label, const st
 } // namespace
 
 void checkCommand(const MenuContext& context, const std::string& label, const std::string& command,
-                  int line, MenuFindings& findings) {
+                  int line, MenuFindings& findings, const NameLookup* knownCdPath) {
     const std::string what = label + ": " + quoted(command);
     switch (commandForm(command)) {
     case CommandForm::exitButton:
         return;
     case CommandForm::cdPath:
-        checkCdPath(context, what, command, line, findings);
+        checkCdPath(context, what, command, knownCdPath, line, findings);
         return;
     case CommandForm::programFile:
         checkProgramFile(context, what, command, line, findings);

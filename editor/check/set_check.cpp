@@ -23,10 +23,18 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
-check::CheckReport checkFrom(const std::string& directory, const std::string& first) {
+struct Progress {
+    const std::atomic<bool>* stop;
+    std::atomic<int>* menusDone;
+};
+
+check::CheckReport checkFrom(const std::string& directory, const std::string& first,
+                             Progress progress) {
     check::CheckRequest request;
     request.directory = directory;
     request.firstMenu = first;
+    request.stop = progress.stop;
+    request.menusDone = progress.menusDone;
     return check::checkMenuSet(request);
 }
 
@@ -46,20 +54,25 @@ int slotOfLine(const MenuFileLines& lines, int line) {
     return -1;
 }
 
-std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::string& openMenu) {
-    check::CheckReport report = checkFrom(directory, kFirstMenu);
+std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::string& openMenu,
+                                     const std::atomic<bool>* stop, std::atomic<int>* menusDone) {
+    const Progress progress{stop, menusDone};
+    check::CheckReport report = checkFrom(directory, kFirstMenu, progress);
     if (report.setUnreadable && isBareFileName(openMenu) &&
         foldNameCase(openMenu) != foldNameCase(kFirstMenu)) {
-        check::CheckReport fromOpen = checkFrom(directory, openMenu);
+        check::CheckReport fromOpen = checkFrom(directory, openMenu, progress);
         fromOpen.findings.insert(fromOpen.findings.begin(), report.findings.begin(),
                                  report.findings.end());
         report = std::move(fromOpen);
     }
+    if (report.stopped)
+        return {};
 
     // The open menu's records as saved, to tell which button a line is in.
     std::string openPath;
     MenuFileLines openLines;
-    const check::NameLookup open = check::lookUpName(directory, openMenu);
+    DirectoryIndex names;
+    const check::NameLookup open = check::lookUpName(names, directory, openMenu);
     if (isBareFileName(openMenu) && open.found && !open.isDirectory) {
         const ReadResult read = readMenuDefinition(MenuDefinition{}, directory, open.onDisk);
         if (read.status == ReadStatus::found) {

@@ -2,6 +2,7 @@
 
 #include "menu_file.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,11 @@ int slotOfLine(const MenuFileLines& lines, int line);
 // menu "orvamenu.ini" as the player starts, or from `openMenu` when there is
 // no readable first menu (the line that says so stays first). Gives the
 // checker's lines, each finding about a button of `openMenu` carrying the
-// button's slot.
-std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::string& openMenu);
+// button's slot. Safe to run off the window thread: it counts the menus it
+// has checked into `menusDone` and, once `stop` is set, ends early and
+// gives no lines.
+std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::string& openMenu,
+                                     const std::atomic<bool>* stop = nullptr,
+                                     std::atomic<int>* menusDone = nullptr);
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cd_names.h"
 #include "menu_file.h"
 #include "tryout_scene.h"
 #include "window_layer.h"
@@ -16,6 +17,10 @@ namespace orv {
 // carry out outside the menu is told as a sentence in the text area instead.
 class TryoutModel {
   public:
+    // The most of one line of the text area's text that a click shows; a
+    // longer line ends in "...".
+    static constexpr std::size_t kLongestShownLine = 2000;
+
     // `directory` is the program directory, which is also taken as the CD's
     // root for "\" commands, as the checker takes it.
     TryoutModel(WindowLayer& layer, std::string directory);
@@ -65,7 +70,7 @@ class TryoutModel {
     // Reads `name` (or takes the edited menu), lays it out and shows its
     // default text. Nothing changes when it cannot be read.
     bool openMenu(const std::string& name);
-    std::string commandFindings(int k) const;
+    std::string commandFindings(int k, const check::NameLookup* cdPath) const;
     std::string hoverText(Target target) const;
 
     WindowLayer& m_layer;

@@ -84,7 +84,7 @@ void TryoutWindow::showScene() {
 
     std::optional<QImage> picture;
     if (!scene.backgroundPath.empty())
-        picture = loadPicture(toQString(scene.backgroundPath));
+        picture = loadBackgroundBitmap(toQString(scene.backgroundPath));
     m_image->setPixmap(QPixmap::fromImage(picture ? *picture : placeholderPicture()));
     m_image->setGeometry(0, 0, scene.window.width, scene.window.height);
     setGeometry(rectOf(scene.window));
