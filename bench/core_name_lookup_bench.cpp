@@ -1,7 +1,8 @@
 // Looking up 2,000 names that are missing from a directory of 200 and of
 // 20,000 files, as a check of a set with many broken sub-menu commands does.
-// With one listing per check the second takes about ten times the first
-// (names plus files); listing for every name took a hundred times.
+// With one listing per check the time is that of the names plus the files,
+// the second mostly the single listing of 20,000 files; listing the directory
+// for every missing name took a hundred times as long beside 20,000 files.
 #include "file_names.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -125,4 +126,6 @@ TEST(FileNames, MissingNamesCostTheirNumberPlusTheFiles) {
     const double few = missingNamesTime(200);
     const double many = missingNamesTime(20000);
     EXPECT_LT(many / few, 50) << few << " s beside 200 files, " << many << " s beside 20,000";
+    std::printf("2,000 missing names: %.2f ms beside 200 files, %.2f ms beside 20,000\n", few * 1e3,
+                many * 1e3);
 }
