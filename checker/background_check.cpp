@@ -1,12 +1,10 @@
-#include "bitmap_check.h"
+#include "bitmap_verdict.h"
 #include "cd_names.h"
 #include "file_names.h"
 #include "menu_check_parts.h"
 #include "number_text.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 namespace orv::check {
 namespace {
@@ -38,31 +36,9 @@ std::string offPicture(const Box& box, int width, int height) {
            ", bottom " + number(box.bottom) + ")";
 }
 
-struct FileHead {
-    std::string bytes; // the first kBitmapHeadBytes bytes, or the whole file
-    std::uintmax_t size = 0;
-};
-
-// Only the header of a bitmap is read; the file's size tells whether its
-// pixels are all there.
-std::optional<FileHead> readHead(const std::string& path) {
-    FileHead head;
-    std::error_code error;
-    head.size = std::filesystem::file_size(path, error);
-    std::ifstream file(path, std::ios::binary);
-    if (error || !file)
-        return std::nullopt;
-    head.bytes.resize(kBitmapHeadBytes);
-    file.read(head.bytes.data(), static_cast<std::streamsize>(head.bytes.size()));
-    if (file.bad())
-        return std::nullopt;
-    head.bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return head;
-}
-
 // The bitmap's size, or nothing when it is missing or not loadable.
-std::optional<BitmapInfo> checkBitmap(const MenuContext& context, const std::string& name, int line,
-                                      MenuFindings& findings) {
+std::optional<BitmapVerdict> checkBitmap(const MenuContext& context, const std::string& name,
+                                         int line, MenuFindings& findings) {
     const std::string what = "background bitmap " + quoted(name);
     if (!isBareFileName(name)) {
         findings.error(line, what + " holds path information; bitmaps lie in the menu directory");
@@ -70,7 +46,7 @@ std::optional<BitmapInfo> checkBitmap(const MenuContext& context, const std::str
     }
     if (const auto problem = cdNameProblem(name))
         findings.warning(line, what + ": the name " + *problem);
-    const NameLookup lookup = lookUpName(context.menuDirectory, name);
+    const NameLookup lookup = lookUpName(*context.names, context.menuDirectory, name);
     if (!lookup.found || lookup.isDirectory) {
         findings.error(line, what + " names no file in the menu directory");
         return std::nullopt;
@@ -78,17 +54,25 @@ std::optional<BitmapInfo> checkBitmap(const MenuContext& context, const std::str
     if (lookup.otherCase)
         findings.warning(line, what + " is found only as " + quoted(lookup.onDisk) +
                                    ", in another letter case");
-    const auto head = readHead(pathInDirectory(context.menuDirectory, lookup.onDisk));
-    if (!head) {
+    // Read whole up to the size the editor shows, so that damage in its
+    // pixels is found; of a larger file only the header is read.
+    const BitmapFileVerdict judged =
+        judgeBitmapFile(pathInDirectory(context.menuDirectory, lookup.onDisk), true);
+    const BitmapVerdict& verdict = judged.verdict;
+    if (judged.unreadable) {
         findings.error(line, what + " cannot be read");
         return std::nullopt;
     }
-    BitmapInfo info = inspectBitmap(head->bytes, head->size);
-    if (!info.loadable) {
-        findings.error(line, what + " is not a bitmap the player can load: " + info.problem);
+    if (!verdict.loadable) {
+        findings.error(line, what + " is not a BMP the player can load: " + verdict.problem);
         return std::nullopt;
     }
-    return info;
+    if (!judged.readWhole)
+        findings.warning(line, what + " is larger than " + std::to_string(kLargestFileRead >> 20) +
+                                   " MB; the editor will not show it");
+    for (const std::string& damage : verdict.damage)
+        findings.warning(line, what + " loads, but is damaged: " + damage);
+    return verdict;
 }
 
 } // namespace

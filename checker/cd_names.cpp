@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace orv::check {
@@ -31,20 +32,26 @@ std::size_t characterCount(const std::string& name) {
 
 } // namespace
 
+bool forEachCdPathName(std::string_view command,
+                       const std::function<bool(std::string_view name)>& visit) {
+    std::size_t start = 0;
+    while (start <= command.size()) {
+        std::size_t end = command.find_first_of("\\/", start);
+        if (end == std::string_view::npos)
+            end = command.size();
+        if (end > start && !visit(command.substr(start, end - start)))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::vector<std::string> cdPathNames(const std::string& command) {
     std::vector<std::string> names;
-    std::string name;
-    for (const char c : command) {
-        if (c == '\\' || c == '/') {
-            if (!name.empty())
-                names.push_back(name);
-            name.clear();
-        } else {
-            name += c;
-        }
-    }
-    if (!name.empty())
-        names.push_back(name);
+    forEachCdPathName(command, [&names](std::string_view name) {
+        names.emplace_back(name);
+        return true;
+    });
     return names;
 }
 
@@ -70,9 +77,10 @@ std::optional<std::string> cdNameProblem(const std::string& name) {
     return std::nullopt;
 }
 
-NameLookup lookUpName(const std::string& directory, const std::string& name) {
+NameLookup lookUpName(DirectoryIndex& names, const std::string& directory,
+                      const std::string& name) {
     NameLookup lookup;
-    const std::optional<std::string> onDisk = findFileName(directory, name);
+    const std::optional<std::string> onDisk = names.findFileName(directory, name);
     if (!onDisk)
         return lookup;
     std::error_code error;
@@ -87,37 +95,87 @@ NameLookup lookUpName(const std::string& directory, const std::string& name) {
     return lookup;
 }
 
-NameLookup lookUpCdPath(const std::string& root, const std::string& command) {
-    NameLookup result;
-    result.found = true;
-    result.isDirectory = true;
-    std::vector<std::string> stack; // names on disk below the root
-    for (const std::string& name : cdPathNames(command)) {
-        if (name == ".")
+NameLookup lookUpCdPath(DirectoryIndex& names, const std::string& root,
+                        const std::string& command) {
+    // Each name is looked up on disk once per directory it is met in: a
+    // command that goes down and up the same names again and again finds
+    // them in this tree of the steps it has taken, each step a node under
+    // the one it was taken from. The work per name is then a few compares,
+    // and the memory grows with the names, not with the path's depth.
+    struct Step {
+        NameLookup lookup;
+        std::size_t parent = 0;
+        std::unordered_map<std::string, std::size_t> next; // by the name written
+        std::string lastName; // the name last taken from here, and where it led
+        std::size_t lastNext = 0;
+    };
+    std::vector<Step> steps(1);
+    steps[0].lookup.isDirectory = true;
+    std::size_t at = 0; // the step reached; 0 is the root
+    // The directory on disk that a step stands for, the root's path joined
+    // with the names on disk of the steps that lead to it.
+    const auto directoryOf = [&steps, &root](std::size_t step) {
+        std::vector<std::size_t> path;
+        for (; step != 0; step = steps[step].parent)
+            path.push_back(step);
+        std::string directory = root;
+        for (auto s = path.rbegin(); s != path.rend(); ++s) {
+            if (!directory.empty() && directory.back() != '/')
+                directory += '/';
+            directory += steps[*s].lookup.onDisk;
+        }
+        return directory;
+    };
+    bool otherCase = false;
+    const char* const text = command.data();
+    const std::size_t size = command.size();
+    for (std::size_t start = 0; start <= size;) {
+        std::size_t end = start;
+        while (end < size && text[end] != '\\' && text[end] != '/')
+            ++end;
+        const std::size_t length = end - start;
+        const char* const name = text + start;
+        start = end + 1;
+        if (length == 0 || (length == 1 && name[0] == '.'))
             continue;
-        if (name == "..") {
-            if (!stack.empty())
-                stack.pop_back();
+        if (length == 2 && name[0] == '.' && name[1] == '.') {
+            at = steps[at].parent;
             continue;
         }
-        std::string directory = root;
-        for (const std::string& part : stack)
-            directory = pathInDirectory(directory, part);
-        if (!result.isDirectory)
+        if (!steps[at].lookup.isDirectory)
             return {};
-        const NameLookup step = lookUpName(directory, name);
-        if (!step.found)
+        std::size_t step = steps[at].lastNext;
+        if (step == 0 || steps[at].lastName.compare(0, std::string::npos, name, length) != 0) {
+            std::string written(name, length);
+            const auto known = steps[at].next.find(written);
+            if (known != steps[at].next.end()) {
+                step = known->second;
+            } else {
+                step = steps.size();
+                steps.push_back({lookUpName(names, directoryOf(at), written), at, {}, {}, 0});
+                steps[at].next.emplace(written, step);
+            }
+            steps[at].lastName = std::move(written);
+            steps[at].lastNext = step;
+        }
+        if (!steps[step].lookup.found)
             return {};
-        result.otherCase = result.otherCase || step.otherCase;
-        result.isDirectory = step.isDirectory;
-        stack.push_back(step.onDisk);
+        otherCase = otherCase || steps[step].lookup.otherCase;
+        at = step;
     }
     const bool wantsDirectory = namesDirectory(command);
-    if (wantsDirectory && !result.isDirectory)
+    if (wantsDirectory && !steps[at].lookup.isDirectory)
         return {};
-    for (const std::string& part : stack)
-        result.onDisk += "\\" + part;
-    if (wantsDirectory || stack.empty())
+    NameLookup result;
+    result.found = true;
+    result.otherCase = otherCase;
+    result.isDirectory = steps[at].lookup.isDirectory;
+    std::vector<std::size_t> path;
+    for (std::size_t step = at; step != 0; step = steps[step].parent)
+        path.push_back(step);
+    for (auto step = path.rbegin(); step != path.rend(); ++step)
+        result.onDisk += "\\" + steps[*step].lookup.onDisk;
+    if (wantsDirectory || path.empty())
         result.onDisk += "\\";
     return result;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "file_names.h"
+
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv::check {
@@ -19,6 +23,11 @@ std::optional<std::string> cdNameProblem(const std::string& name);
 // them, and empty names (a doubled or closing separator) are dropped.
 std::vector<std::string> cdPathNames(const std::string& command);
 
+// Calls `visit` with each name that cdPathNames gives, in order, without
+// copying them, until it returns false. Gives false when `visit` stopped it.
+bool forEachCdPathName(std::string_view command,
+                       const std::function<bool(std::string_view name)>& visit);
+
 // True when a "\" command ends in a separator, asking for a directory.
 bool namesDirectory(const std::string& command);
 
@@ -33,11 +42,13 @@ struct NameLookup {
 // Finds a bare name in `directory` as the player does: exactly, or else
 // ignoring letter case. Anything but a regular file or directory (or a link
 // to one) counts as missing.
-NameLookup lookUpName(const std::string& directory, const std::string& name);
+// `names` lists each directory once for a whole check.
+NameLookup lookUpName(DirectoryIndex& names, const std::string& directory, const std::string& name);
 
 // Finds a "\dir\file" or "\dir\" command under `root`, one name at a time,
 // each as lookUpName does. "." stays and ".." goes up, never above the root;
-// "/" separates names as "\" does. A closing "\" asks for a directory.
-NameLookup lookUpCdPath(const std::string& root, const std::string& command);
+// "/" separates names as "\" does. A closing "\" asks for a directory. One
+// pass over the command, with memory in proportion to its length.
+NameLookup lookUpCdPath(DirectoryIndex& names, const std::string& root, const std::string& command);
 
 } // namespace orv::check

@@ -10,14 +10,14 @@ namespace orv::check {
 namespace {
 
 // Warns of the first name of a path that a CD or Windows refuses.
-void checkNames(const std::string& what, const std::string& path, int line,
-                MenuFindings& findings) {
-    for (const std::string& name : cdPathNames(path)) {
-        if (const auto problem = cdNameProblem(name)) {
-            findings.warning(line, what + ": the name " + quoted(name) + " " + *problem);
-            return;
-        }
-    }
+void checkNames(const std::string& what, std::string_view path, int line, MenuFindings& findings) {
+    forEachCdPathName(path, [&](std::string_view name) {
+        const std::string text(name);
+        const auto problem = cdNameProblem(text);
+        if (problem)
+            findings.warning(line, what + ": the name " + quoted(text) + " " + *problem);
+        return !problem;
+    });
 }
 
 // Where a "\" command that names nothing under the root would find its
@@ -25,7 +25,7 @@ void checkNames(const std::string& what, const std::string& path, int line,
 // root, in any letter case. A command built from the whole native path of a
 // file on the disc ("\home\a\discs\product\setup\setup.exe") names it
 // by such a tail ("\setup\setup.exe").
-std::optional<std::string> foundUnderAnotherFolder(const std::string& root,
+std::optional<std::string> foundUnderAnotherFolder(DirectoryIndex& index, const std::string& root,
                                                    const std::string& command) {
     const std::vector<std::string> names = cdPathNames(command);
     for (std::size_t first = 1; first < names.size(); ++first) {
@@ -34,7 +34,7 @@ std::optional<std::string> foundUnderAnotherFolder(const std::string& root,
             tail += "\\" + names[i];
         if (namesDirectory(command))
             tail += "\\";
-        const NameLookup lookup = lookUpCdPath(root, tail);
+        const NameLookup lookup = lookUpCdPath(index, root, tail);
         if (lookup.found)
             return lookup.onDisk;
     }
@@ -42,13 +42,13 @@ std::optional<std::string> foundUnderAnotherFolder(const std::string& root,
 }
 
 void checkCdPath(const MenuContext& context, const std::string& what, const std::string& command,
-                 int line, MenuFindings& findings) {
-    checkNames(what, command.substr(1), line, findings);
-    const NameLookup lookup = lookUpCdPath(context.root, command);
+                 const NameLookup* known, int line, MenuFindings& findings) {
+    checkNames(what, std::string_view(command).substr(1), line, findings);
+    const NameLookup lookup = known ? *known : lookUpCdPath(*context.names, context.root, command);
     const std::string kind = namesDirectory(command) ? "directory" : "file";
     if (!lookup.found) {
         std::string message = what + " names no " + kind + " under the CD root";
-        if (const auto elsewhere = foundUnderAnotherFolder(context.root, command))
+        if (const auto elsewhere = foundUnderAnotherFolder(*context.names, context.root, command))
             message += "; a " + kind + " of that name is found as " + quoted(*elsewhere);
         findings.error(line, message);
     } else if (lookup.otherCase)
@@ -61,7 +61,7 @@ void checkProgramFile(const MenuContext& context, const std::string& what,
     const std::string name = command.substr(1);
     if (isBareFileName(name))
         checkNames(what, name, line, findings);
-    const NameLookup lookup = lookUpName(context.menuDirectory, name);
+    const NameLookup lookup = lookUpName(*context.names, context.menuDirectory, name);
     if (!lookup.found || lookup.isDirectory)
         findings.error(line, what + " names no file in the menu directory");
     else if (lookup.otherCase)
@@ -95,13 +95,13 @@ void checkSubMenu(const MenuContext& context, const std::string& label, const st
 } // namespace
 
 void checkCommand(const MenuContext& context, const std::string& label, const std::string& command,
-                  int line, MenuFindings& findings) {
+                  int line, MenuFindings& findings, const NameLookup* knownCdPath) {
     const std::string what = label + ": " + quoted(command);
     switch (commandForm(command)) {
     case CommandForm::exitButton:
         return;
     case CommandForm::cdPath:
-        checkCdPath(context, what, command, line, findings);
+        checkCdPath(context, what, command, knownCdPath, line, findings);
         return;
     case CommandForm::programFile:
         checkProgramFile(context, what, command, line, findings);

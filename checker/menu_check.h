@@ -1,9 +1,11 @@
 #pragma once
 
+#include "file_names.h"
 #include "finding.h"
 #include "menu_file.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ struct MenuContext {
     // read yet and queues it for its own check. Gives an error text ending a
     // sentence ("names no file in the menu directory"), or "" when it was found.
     std::function<std::string(const std::string& name, std::string& nameOnDisk)> reachSubMenu;
+    // Lists each directory once however many names are looked up in it; a
+    // set check shares one among all its menus.
+    std::shared_ptr<DirectoryIndex> names = std::make_shared<DirectoryIndex>();
 };
 
 // Checks one menu that was read: its text, its bitmap and what stands on it,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cd_names.h"
 #include "finding.h"
 #include "menu_check.h"
 
@@ -32,8 +33,9 @@ std::string buttonLabel(int k, const MenuButton& button);
 // The background bitmap, and the buttons, text area and control on it.
 void checkBackground(const MenuContext& context, const ReadResult& menu, MenuFindings& findings);
 
-// One button's command.
+// One button's command. `knownCdPath`, when given, is what lookUpCdPath
+// already found for a "\" command, so that it is not looked up twice.
 void checkCommand(const MenuContext& context, const std::string& label, const std::string& command,
-                  int line, MenuFindings& findings);
+                  int line, MenuFindings& findings, const NameLookup* knownCdPath = nullptr);
 
 } // namespace orv::check

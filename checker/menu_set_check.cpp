@@ -26,9 +26,9 @@ struct LoadedMenu {
 // Finds and reads a menu as the player does, by a bare name that matches in
 // any letter case. Only a regular file is read, so that a FIFO or a device
 // under a menu's name cannot stall the check.
-LoadedMenu loadMenu(const std::string& directory, const std::string& name) {
+LoadedMenu loadMenu(DirectoryIndex& names, const std::string& directory, const std::string& name) {
     LoadedMenu menu;
-    const NameLookup lookup = lookUpName(directory, name);
+    const NameLookup lookup = lookUpName(names, directory, name);
     if (!lookup.found) {
         menu.problem = "names no file in the menu directory";
         return menu;
@@ -53,7 +53,7 @@ class SetWalk {
 
     CheckReport run() {
         CheckReport report;
-        LoadedMenu first = loadMenu(m_request.directory, m_request.firstMenu);
+        LoadedMenu first = loadMenu(*m_names, m_request.directory, m_request.firstMenu);
         if (!first.problem.empty()) {
             report.setUnreadable = true;
             report.findings.push_back(
@@ -70,11 +70,17 @@ class SetWalk {
         m_menus.emplace(key, std::move(first));
 
         while (!m_queue.empty()) {
+            if (m_request.stop && m_request.stop->load()) {
+                report.stopped = true;
+                return report;
+            }
             const LoadedMenu& menu = m_menus.at(m_queue.front());
             m_queue.pop_front();
             ++report.menusChecked;
             std::vector<Finding> found = checkMenu(context(menu), menu.read);
             report.findings.insert(report.findings.end(), found.begin(), found.end());
+            if (m_request.menusDone)
+                ++*m_request.menusDone;
         }
         reportDirectoryFindings(report.findings);
         return report;
@@ -90,6 +96,7 @@ class SetWalk {
         c.menuDirectory = m_request.directory;
         c.root = m_root;
         c.displayName = display(menu.nameOnDisk);
+        c.names = m_names;
         c.reachSubMenu = [this](const std::string& name, std::string& nameOnDisk) {
             return reach(name, nameOnDisk);
         };
@@ -102,7 +109,7 @@ class SetWalk {
         const std::string key = foldNameCase(name);
         auto known = m_menus.find(key);
         if (known == m_menus.end()) {
-            LoadedMenu menu = loadMenu(m_request.directory, name);
+            LoadedMenu menu = loadMenu(*m_names, m_request.directory, name);
             if (menu.problem.empty())
                 m_queue.push_back(key);
             known = m_menus.emplace(key, std::move(menu)).first;
@@ -144,6 +151,7 @@ class SetWalk {
     std::string m_root;
     std::map<std::string, LoadedMenu> m_menus; // by the folded name
     std::deque<std::string> m_queue;           // folded names of menus read but not checked
+    std::shared_ptr<DirectoryIndex> m_names = std::make_shared<DirectoryIndex>();
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "finding.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,17 @@ struct CheckRequest {
     std::string directory;                  // where the menus lie; empty for the current one
     std::string firstMenu = "orvamenu.ini"; // a bare name in `directory`
     std::string root;                       // the CD root; empty for `directory`
+    // A check run beside a window: it counts the menus it has checked into
+    // `menusDone` and ends before the next menu once `stop` is set.
+    const std::atomic<bool>* stop = nullptr;
+    std::atomic<int>* menusDone = nullptr;
 };
 
 struct CheckReport {
     std::vector<Finding> findings; // menu by menu in the order they are reached, each by line
     bool setUnreadable = false;    // the first menu could not be read: nothing else was checked
     int menusChecked = 0;
+    bool stopped = false; // ended early at the request's `stop`
 };
 
 // Reads the first menu with the same reader the programs use, follows every

@@ -62,6 +62,31 @@ std::string jsonString(const std::string& text) {
     return out + "\"";
 }
 
+bool isValidUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8Length(text, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// `, "<field>_bytes": "<hex>"` for a text that is not valid UTF-8: its bytes
+// exactly, two lowercase hex digits each, so that a file name is never lost
+// to the replacement characters of its readable form.
+std::string bytesField(const char* field, const std::string& text) {
+    if (isValidUtf8(text))
+        return "";
+    static const char digits[] = "0123456789abcdef";
+    std::string out = ", \"" + std::string(field) + "_bytes\": \"";
+    for (const char c : text) {
+        out += digits[static_cast<unsigned char>(c) >> 4];
+        out += digits[static_cast<unsigned char>(c) & 15];
+    }
+    return out + "\"";
+}
+
 std::string plural(long long n, const char* word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
@@ -89,9 +114,10 @@ std::string reportJson(const CheckReport& report) {
     for (std::size_t i = 0; i < report.findings.size(); ++i) {
         const Finding& f = report.findings[i];
         out += i == 0 ? "\n  " : ",\n  ";
-        out += "{\"file\": " + jsonString(f.file) + ", \"line\": " + std::to_string(f.line) +
-               ", \"severity\": \"" + (f.severity == Severity::error ? "error" : "warning") +
-               "\", \"message\": " + jsonString(f.message) + "}";
+        out += "{\"file\": " + jsonString(f.file) + bytesField("file", f.file) +
+               ", \"line\": " + std::to_string(f.line) + ", \"severity\": \"" +
+               (f.severity == Severity::error ? "error" : "warning") +
+               "\", \"message\": " + jsonString(f.message) + bytesField("message", f.message) + "}";
     }
     out += report.findings.empty() ? "]" : "\n]";
     return out + ", \"errors\": " + std::to_string(countOf(report, Severity::error)) +

@@ -65,6 +65,37 @@ std::optional<std::string> findFileName(const std::string& directory, const std:
     return first;
 }
 
+const DirectoryIndex::Listing& DirectoryIndex::listing(const std::string& directory) {
+    const auto known = m_listings.find(directory);
+    if (known != m_listings.end())
+        return known->second;
+    Listing& listing = m_listings[directory];
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator entry(directory.empty() ? "." : directory, error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        std::string name = entry->path().filename().string();
+        const auto [first, isNew] = listing.byFolded.emplace(foldNameCase(name), name);
+        if (!isNew && name < first->second)
+            first->second = name;
+        listing.names.insert(std::move(name));
+    }
+    return listing;
+}
+
+std::optional<std::string> DirectoryIndex::findFileName(const std::string& directory,
+                                                        const std::string& bareName) {
+    if (!isBareFileName(bareName))
+        return std::nullopt;
+    const Listing& names = listing(directory);
+    if (names.names.count(bareName) != 0)
+        return bareName;
+    const auto match = names.byFolded.find(foldNameCase(bareName));
+    if (match == names.byFolded.end())
+        return std::nullopt;
+    return match->second;
+}
+
 std::string resolvePathInDirectory(const std::string& directory, const std::string& bareName) {
     return pathInDirectory(directory, findFileName(directory, bareName).value_or(bareName));
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace orv {
 
@@ -30,6 +33,26 @@ std::string foldNameCase(const std::string& name);
 // or nothing when no entry matches, the directory cannot be listed or the
 // name is not bare. It says nothing about what kind of entry it found.
 std::optional<std::string> findFileName(const std::string& directory, const std::string& bareName);
+
+// Finds names as findFileName does, listing each directory once however many
+// names are looked up in it, so that a whole menu set is checked in time that
+// grows with its names plus its files. The listings are taken at the first
+// lookup in each directory and kept: an index answers for the directories as
+// they stood then, so it belongs to one check and is then dropped.
+class DirectoryIndex {
+  public:
+    std::optional<std::string> findFileName(const std::string& directory,
+                                            const std::string& bareName);
+
+  private:
+    struct Listing {
+        std::unordered_set<std::string> names; // every name on disk
+        // Each folded name with the first name on disk, in byte order, that folds to it.
+        std::unordered_map<std::string, std::string> byFolded;
+    };
+    const Listing& listing(const std::string& directory);
+    std::map<std::string, Listing> m_listings;
+};
 
 // The path that `bareName` stands for in `directory`: the entry that
 // findFileName finds, or else the name itself (where a new file is made).

@@ -48,7 +48,8 @@ std::string fileOfValue(const std::string& value, bool isIcon) {
 bool namesFileUnderRoot(const std::string& cdRoot, const std::string& file) {
     if (file.empty())
         return false;
-    const check::NameLookup lookup = check::lookUpCdPath(cdRoot, "\\" + file);
+    DirectoryIndex names;
+    const check::NameLookup lookup = check::lookUpCdPath(names, cdRoot, "\\" + file);
     return lookup.found && !lookup.isDirectory;
 }
 

@@ -140,7 +140,7 @@ QWidget* CanvasWindow::minButt() const {
 }
 
 std::optional<PictureSize> CanvasWindow::loadBackground(const std::string& path) {
-    auto picture = loadPicture(toQString(path));
+    auto picture = loadBackgroundBitmap(toQString(path));
     if (!picture)
         return std::nullopt;
     const QSize size = picture->size();

@@ -1,6 +1,8 @@
 #include "pictures.h"
 
+#include "bitmap_verdict.h"
 #include "file_lookup.h"
+#include "message_text.h"
 
 #include <QImageReader>
 #include <cstdlib>
@@ -37,6 +39,13 @@ QImage blankForDecoding(const QImageReader& reader) {
         [](void* p) { std::free(p); }, pixels);
 }
 
+std::optional<QImage> decode(QImageReader& reader) {
+    QImage picture = blankForDecoding(reader);
+    if (!reader.read(&picture) || picture.isNull())
+        return std::nullopt;
+    return picture;
+}
+
 } // namespace
 
 std::optional<QImage> loadPicture(const QString& path) {
@@ -45,10 +54,13 @@ std::optional<QImage> loadPicture(const QString& path) {
     if (!isReadableFile(path))
         return std::nullopt;
     QImageReader reader(path);
-    QImage picture = blankForDecoding(reader);
-    if (!reader.read(&picture) || picture.isNull())
+    return decode(reader);
+}
+
+std::optional<QImage> loadBackgroundBitmap(const QString& path) {
+    if (!isReadableFile(path) || !judgeBitmapFile(fromQString(path), false).verdict.loadable)
         return std::nullopt;
-    return picture;
+    return loadPicture(path);
 }
 
 int packedColour(QRgb colour) {

@@ -12,6 +12,12 @@ namespace orv {
 // gives nothing.
 std::optional<QImage> loadPicture(const QString& path);
 
+// Reads a background bitmap as the player would load it: nothing for any
+// file that the player's rule (judgeBitmap) refuses, even one that Qt could
+// decode, and nothing for what loadPicture gives nothing for. A damaged file
+// that the rule lets through is shown as Qt decodes it.
+std::optional<QImage> loadBackgroundBitmap(const QString& path);
+
 // A colour in the menus' packed form: red + 256 x green + 65536 x blue.
 int packedColour(QRgb colour);
 

@@ -6,8 +6,12 @@
 #include "panel_window.h"
 #include "tryout_window.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace orv {
 
@@ -20,6 +24,23 @@ MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& pan
     // the check read what the editor shows.
     m_editor.flags().modified.onChange(
         [this](bool modified) { m_findings->setUnsavedChanges(modified); });
+
+    m_progress = std::make_unique<QWidget>(nullptr, Qt::Window);
+    m_progress->setObjectName(QStringLiteral("CheckProgress"));
+    m_progress->setWindowTitle(QString::fromLatin1(FindingsWindow::kTitle));
+    auto* layout = new QVBoxLayout(m_progress.get());
+    m_progressText = new QLabel(m_progress.get());
+    layout->addWidget(m_progressText);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_progressCancel = new QPushButton(QStringLiteral("Cancel"), m_progress.get());
+    buttons->addWidget(m_progressCancel);
+    layout->addLayout(buttons);
+    connect(m_progressCancel, &QPushButton::clicked, this, [this] { cancelCheck(); });
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setSingleShot(true);
+    connect(m_progressTimer, &QTimer::timeout, this, [this] { showCheckProgress(); });
+
     for (QWidget* window : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&canvas),
                             static_cast<QWidget*>(m_findings.get())}) {
         auto* check = new QShortcut(QKeySequence(Qt::Key_F5), window);
@@ -31,12 +52,66 @@ MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& pan
 
 MenuTools::~MenuTools() {
     m_editor.flags().modified.onChange(nullptr);
+    m_stopCheck = true;
+    if (m_checkThread.joinable())
+        m_checkThread.join();
 }
 
 void MenuTools::checkMenuSet() {
-    m_findings->showRows(
-        checkOpenSet(m_editor.programDirectory(), m_editor.currentMenuFile(), m_editor.cdRoot()),
-        m_editor.flags().modified, m_editor.cdRoot());
+    if (checkRunning())
+        return;
+    m_stopCheck = false;
+    m_menusChecked = 0;
+    const int check = ++m_checkNumber;
+    m_checkThread =
+        std::thread([this, check, before = beforeCheck, directory = m_editor.programDirectory(),
+                     menu = m_editor.currentMenuFile(), cdRoot = m_editor.cdRoot()] {
+            if (before)
+                before();
+            m_checkRows = checkOpenSet(directory, menu, cdRoot, &m_stopCheck, &m_menusChecked);
+            QMetaObject::invokeMethod(
+                this, [this, check] { finishCheck(check); }, Qt::QueuedConnection);
+        });
+    m_progressTimer->start(kProgressDelayMs);
+}
+
+void MenuTools::showCheckProgress() {
+    if (!checkRunning())
+        return;
+    const int menus = m_menusChecked;
+    m_progressText->setText(
+        QStringLiteral("Checking the menu set: %1 %2 checked so far.")
+            .arg(menus)
+            .arg(menus == 1 ? QStringLiteral("menu") : QStringLiteral("menus")));
+    if (m_progress->isHidden()) {
+        m_progress->show();
+        m_progress->raise();
+    }
+    m_progressTimer->start(kProgressStepMs);
+}
+
+void MenuTools::cancelCheck() {
+    m_stopCheck = true;
+    m_progressTimer->stop();
+    m_progress->hide();
+}
+
+void MenuTools::waitForCheck() {
+    finishCheck(m_checkNumber);
+}
+
+void MenuTools::finishCheck(int check) {
+    // Called by the check's thread when it ends, and by waitForCheck before
+    // that call arrives; whichever comes second, or the call of an earlier
+    // check, finds nothing to do.
+    if (check != m_checkNumber || !checkRunning())
+        return;
+    m_checkThread.join();
+    m_progressTimer->stop();
+    m_progress->hide();
+    if (!m_stopCheck)
+        m_findings->showRows(m_checkRows, m_editor.flags().modified, m_editor.cdRoot());
+    m_checkRows.clear();
 }
 
 void MenuTools::tryOpenMenu() {

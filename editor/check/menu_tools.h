@@ -1,9 +1,18 @@
 #pragma once
 
+#include "set_check.h"
 #include "tryout_model.h"
 
 #include <QObject>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTimer;
 
 namespace orv {
 
@@ -22,8 +31,20 @@ class MenuTools : public QObject {
     MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& panel);
     ~MenuTools() override;
 
-    // F5.
+    // F5. The check runs beside the window thread, so the editor stays
+    // responsive however large the set; after half a second a small window
+    // shows how far it has come and offers Cancel. A second F5 while a check
+    // runs does nothing.
     void checkMenuSet();
+    // What the progress timer does: shows, or brings up to date, the
+    // progress of the running check.
+    void showCheckProgress();
+    // Cancel in the progress window: the check ends at its next menu and
+    // shows nothing.
+    void cancelCheck();
+    // Waits for the running check and shows its findings at once.
+    void waitForCheck();
+    bool checkRunning() const { return m_checkThread.joinable(); }
     // F6. The open menu is taken with its unsaved changes, since that is
     // what the author sees; the menus its buttons lead to are read as saved.
     void tryOpenMenu();
@@ -32,13 +53,37 @@ class MenuTools : public QObject {
 
     FindingsWindow* findingsWindow() const { return m_findings.get(); }
     TryoutWindow* tryoutWindow() const { return m_tryoutWindow.get(); }
+    QWidget* progressWindow() const { return m_progress.get(); }
+    QLabel* progressText() const { return m_progressText; }
+    QPushButton* progressCancel() const { return m_progressCancel; }
+    QTimer* progressTimer() const { return m_progressTimer; }
+
+    // Runs on the check's thread before each check; tests hold a check
+    // running with it.
+    std::function<void()> beforeCheck;
+
+    static constexpr int kProgressDelayMs = 500;
+    static constexpr int kProgressStepMs = 200;
 
   private:
+    // Takes the lines of check number `check` once it has ended, on the
+    // window thread.
+    void finishCheck(int check);
     EditorModel& m_editor;
     CanvasWindow& m_canvas;
     std::unique_ptr<FindingsWindow> m_findings;
     TryoutModel m_tryout;
     std::unique_ptr<TryoutWindow> m_tryoutWindow;
+
+    std::thread m_checkThread;
+    std::atomic<bool> m_stopCheck{false};
+    std::atomic<int> m_menusChecked{0};
+    std::vector<FindingRow> m_checkRows; // written by the check's thread before it ends
+    int m_checkNumber = 0;
+    std::unique_ptr<QWidget> m_progress;
+    QLabel* m_progressText = nullptr;
+    QPushButton* m_progressCancel = nullptr;
+    QTimer* m_progressTimer = nullptr;
 };
 
 } // namespace orv

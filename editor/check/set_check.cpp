@@ -23,12 +23,19 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+struct Progress {
+    const std::atomic<bool>* stop;
+    std::atomic<int>* menusDone;
+};
+
 check::CheckReport checkFrom(const std::string& directory, const std::string& first,
-                             const std::string& cdRoot) {
+                             const std::string& cdRoot, Progress progress) {
     check::CheckRequest request;
     request.directory = directory;
     request.firstMenu = first;
     request.root = cdRoot;
+    request.stop = progress.stop;
+    request.menusDone = progress.menusDone;
     return check::checkMenuSet(request);
 }
 
@@ -49,20 +56,25 @@ int slotOfLine(const MenuFileLines& lines, int line) {
 }
 
 std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::string& openMenu,
-                                     const std::string& cdRoot) {
-    check::CheckReport report = checkFrom(directory, kFirstMenu, cdRoot);
+                                     const std::string& cdRoot, const std::atomic<bool>* stop,
+                                     std::atomic<int>* menusDone) {
+    const Progress progress{stop, menusDone};
+    check::CheckReport report = checkFrom(directory, kFirstMenu, cdRoot, progress);
     if (report.setUnreadable && isBareFileName(openMenu) &&
         foldNameCase(openMenu) != foldNameCase(kFirstMenu)) {
-        check::CheckReport fromOpen = checkFrom(directory, openMenu, cdRoot);
+        check::CheckReport fromOpen = checkFrom(directory, openMenu, cdRoot, progress);
         fromOpen.findings.insert(fromOpen.findings.begin(), report.findings.begin(),
                                  report.findings.end());
         report = std::move(fromOpen);
     }
+    if (report.stopped)
+        return {};
 
     // The open menu's records as saved, to tell which button a line is in.
     std::string openPath;
     MenuFileLines openLines;
-    const check::NameLookup open = check::lookUpName(directory, openMenu);
+    DirectoryIndex names;
+    const check::NameLookup open = check::lookUpName(names, directory, openMenu);
     if (isBareFileName(openMenu) && open.found && !open.isDirectory) {
         const ReadResult read = readMenuDefinition(MenuDefinition{}, directory, open.onDisk);
         if (read.status == ReadStatus::found) {

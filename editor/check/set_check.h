@@ -2,6 +2,7 @@
 
 #include "menu_file.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,12 @@ int slotOfLine(const MenuFileLines& lines, int line);
 // no readable first menu (the line that says so stays first), looking up
 // "\" commands under `cdRoot` (the directory itself when empty). Gives the
 // checker's lines, each finding about a button of `openMenu` carrying the
-// button's slot.
+// button's slot. Safe to run off the window thread: it counts the menus it
+// has checked into `menusDone` and, once `stop` is set, ends early and
+// gives no lines.
 std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::string& openMenu,
-                                     const std::string& cdRoot = "");
+                                     const std::string& cdRoot = "",
+                                     const std::atomic<bool>* stop = nullptr,
+                                     std::atomic<int>* menusDone = nullptr);
 
 } // namespace orv

@@ -1,6 +1,6 @@
 #include "tryout_model.h"
 
-#include "bitmap_check.h"
+#include "bitmap_verdict.h"
 #include "cd_names.h"
 #include "command_form.h"
 #include "command_sentence.h"
@@ -22,17 +22,36 @@ int savedCommandLine(int k) {
     return 30 + 5 * k + 1;
 }
 
-// Whether the player would load the bitmap at `path`, judged from its
-// header and size as the checker judges it.
-bool playerLoads(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string head(check::kBitmapHeadBytes, '\0');
-    file.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(file.gcount()));
-    file.clear();
-    file.seekg(0, std::ios::end);
-    const auto size = file.tellg();
-    return size >= 0 && check::inspectBitmap(head, static_cast<std::uint64_t>(size)).loadable;
+// A command may be megabytes long; the text area shows no more of each line
+// than fits many times over, so that neither the text nor its layout grows
+// with the command.
+std::string shownLines(const std::string& text) {
+    std::string shown;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::size_t length = end - start;
+        const bool carriageReturn = length > 0 && text[end - 1] == '\r';
+        length -= carriageReturn ? 1 : 0;
+        if (length > TryoutModel::kLongestShownLine) {
+            length = TryoutModel::kLongestShownLine;
+            // Never cut a character of several UTF-8 bytes in two.
+            while (length > 0 && (static_cast<unsigned char>(text[start + length]) & 0xC0) == 0x80)
+                --length;
+            shown.append(text, start, length);
+            shown += "...";
+        } else {
+            shown.append(text, start, length);
+        }
+        if (carriageReturn)
+            shown += '\r';
+        if (end < text.size())
+            shown += '\n';
+        start = end + 1;
+    }
+    return shown;
 }
 
 } // namespace
@@ -45,11 +64,15 @@ TryoutModel::Background TryoutModel::findBackground(const std::string& name) {
     Background background;
     if (!isBareFileName(name))
         return background;
-    const check::NameLookup lookup = check::lookUpName(m_directory, name);
+    DirectoryIndex names;
+    const check::NameLookup lookup = check::lookUpName(names, m_directory, name);
     if (!lookup.found || lookup.isDirectory)
         return background;
+    // Judged by the same rule and within the same limit as the canvas shows
+    // a bitmap, so that the two agree on every file.
     const std::string path = pathInDirectory(m_directory, lookup.onDisk);
-    if (!playerLoads(path))
+    const BitmapFileVerdict judged = judgeBitmapFile(path, false);
+    if (!judged.readWhole || !judged.verdict.loadable)
         return background;
     const std::optional<PictureSize> size =
         m_loadPicture ? m_loadPicture(path) : m_layer.pictureSize(path);
@@ -84,7 +107,8 @@ bool TryoutModel::openMenu(const std::string& name) {
         m_lines.reset();
         onDisk = *m_editedName;
     } else {
-        const check::NameLookup lookup = check::lookUpName(m_directory, name);
+        DirectoryIndex names;
+        const check::NameLookup lookup = check::lookUpName(names, m_directory, name);
         if (!lookup.found || lookup.isDirectory)
             return false;
         // No real menu comes near the limit; a larger file is not read at all.
@@ -111,14 +135,15 @@ bool TryoutModel::openMenu(const std::string& name) {
     return true;
 }
 
-std::string TryoutModel::commandFindings(int k) const {
+std::string TryoutModel::commandFindings(int k, const check::NameLookup* cdPath) const {
     const MenuButton& button = m_menu.buttons[static_cast<std::size_t>(k)];
     check::MenuContext context;
     context.menuDirectory = m_directory;
     context.root = m_cdRoot;
     context.displayName = m_scene.menuName;
-    context.reachSubMenu = [this](const std::string& name, std::string& nameOnDisk) {
-        const check::NameLookup lookup = check::lookUpName(m_directory, name);
+    context.reachSubMenu = [this, names = context.names](const std::string& name,
+                                                         std::string& nameOnDisk) {
+        const check::NameLookup lookup = check::lookUpName(*names, m_directory, name);
         if (!lookup.found)
             return std::string("names no file in the menu directory");
         nameOnDisk = lookup.onDisk;
@@ -128,7 +153,8 @@ std::string TryoutModel::commandFindings(int k) const {
         m_lines ? m_lines->buttons[static_cast<std::size_t>(k)].command : savedCommandLine(k);
     std::vector<check::Finding> found;
     check::MenuFindings findings(context.displayName, found);
-    check::checkCommand(context, check::buttonLabel(k, button), button.command, line, findings);
+    check::checkCommand(context, check::buttonLabel(k, button), button.command, line, findings,
+                        cdPath);
     std::string text;
     for (const check::Finding& finding : found)
         text += "\r\n" + check::formatFinding(finding);
@@ -148,13 +174,16 @@ TryoutModel::Outcome TryoutModel::clickButton(int k) {
         openMenu(button.command))
         return Outcome::menuOpened;
 
-    bool foundAsDirectory = false;
+    // A "\" path is looked up once, for the sentence and the findings both.
+    std::optional<check::NameLookup> cdPath;
     if (form == check::CommandForm::cdPath) {
-        const check::NameLookup lookup = check::lookUpCdPath(m_cdRoot, button.command);
-        foundAsDirectory = lookup.found && lookup.isDirectory;
+        DirectoryIndex names;
+        cdPath = check::lookUpCdPath(names, m_cdRoot, button.command);
     }
-    const TargetKind kind = targetKind(button.command, foundAsDirectory);
-    m_text = commandSentence(button.command, button.argument, kind) + commandFindings(k);
+    const TargetKind kind =
+        targetKind(button.command, cdPath && cdPath->found && cdPath->isDirectory);
+    m_text = shownLines(commandSentence(button.command, button.argument, kind) +
+                        commandFindings(k, cdPath ? &*cdPath : nullptr));
     m_lastTarget = Target{Target::Kind::button, k};
     return Outcome::stays;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cd_names.h"
 #include "menu_file.h"
 #include "tryout_scene.h"
 #include "window_layer.h"
@@ -17,6 +18,10 @@ namespace orv {
 // carry out outside the menu is told as a sentence in the text area instead.
 class TryoutModel {
   public:
+    // The most of one line of the text area's text that a click shows; a
+    // longer line ends in "...".
+    static constexpr std::size_t kLongestShownLine = 2000;
+
     // `directory` is the program directory; "\" commands are looked up under
     // `cdRoot`, or under the program directory when it is empty, as the
     // checker does.
@@ -74,7 +79,7 @@ class TryoutModel {
     // Reads `name` (or takes the edited menu), lays it out and shows its
     // default text. Nothing changes when it cannot be read.
     bool openMenu(const std::string& name);
-    std::string commandFindings(int k) const;
+    std::string commandFindings(int k, const check::NameLookup* cdPath) const;
     // The background as the player finds it and the canvas shows it.
     struct Background {
         std::string path; // empty for the placeholder

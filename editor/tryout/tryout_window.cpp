@@ -76,7 +76,7 @@ TryoutWindow::TryoutWindow(TryoutModel& model, QWidget* parent)
     // The model sizes the window by the picture this loads, so the window is
     // never larger than what it shows.
     m_model.setPictureLoader([this](const std::string& path) -> std::optional<PictureSize> {
-        std::optional<QImage> picture = loadPicture(toQString(path));
+        std::optional<QImage> picture = loadBackgroundBitmap(toQString(path));
         if (!picture) {
             m_picture = QPixmap();
             return std::nullopt;

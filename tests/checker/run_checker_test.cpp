@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,20 @@ using namespace orv;
 using orv::testing::firstMenu;
 using orv::testing::MenuSet;
 using orv::testing::TempDir;
+
+namespace {
+
+std::string hexOf(const std::string& bytes) {
+    std::string hex;
+    for (const char c : bytes) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", static_cast<unsigned char>(c));
+        hex += pair;
+    }
+    return hex;
+}
+
+} // namespace
 
 TEST(RunChecker, JsonHoldsTheSameFindings) {
     MenuSet set;
@@ -59,9 +74,12 @@ TEST(RunChecker, JsonEscapesControlCharactersAndBadBytes) {
     EXPECT_NE(run.out.find("\"button 1 \\\"Tab\\u0009here\\\": \\\"\\\\none.txt\\\" names"),
               std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("{\"file\": \"orva\\ufffd.ini\", \"line\": 0, \"severity\": "
-                           "\"warning\", \"message\": \"no button of the set reaches this menu\"}"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("{\"file\": \"orva\\ufffd.ini\", \"file_bytes\": \"" +
+                     hexOf(set.path() + "/orva\xff.ini") +
+                     "\", \"line\": 0, \"severity\": \"warning\", \"message\": \"no button of "
+                     "the set reaches this menu\"}"),
+        std::string::npos)
         << run.out;
 }
 
@@ -81,33 +99,75 @@ TEST(RunChecker, JsonKeepsWellFormedUtf8AndReplacesTheRest) {
     struct Case {
         std::string text;
         std::string json;
+        std::string bytes; // the exact bytes beside a text that is not UTF-8
     };
     const Case cases[] = {
-        {"plain", "plain"},
-        {"\xC2\x80 \xC3\xA9 \xDF\xBF", "\xC2\x80 \xC3\xA9 \xDF\xBF"},
-        {"\xE0\xA0\x80 \xED\x9F\xBF \xEF\xBF\xBF", "\xE0\xA0\x80 \xED\x9F\xBF \xEF\xBF\xBF"},
-        {"\xF0\x90\x80\x80 \xF4\x8F\xBF\xBF", "\xF0\x90\x80\x80 \xF4\x8F\xBF\xBF"},
-        {"\xC0\x80", "\\ufffd\\ufffd"},                       // overlong
-        {"\xC1\xBF", "\\ufffd\\ufffd"},                       // overlong
-        {"\x80", "\\ufffd"},                                  // lone continuation byte
-        {"\xE0\x9F\x80", "\\ufffd\\ufffd\\ufffd"},            // overlong
-        {"\xED\xA0\x80", "\\ufffd\\ufffd\\ufffd"},            // a surrogate
-        {"\xF0\x8F\xBF\xBF", "\\ufffd\\ufffd\\ufffd\\ufffd"}, // overlong
-        {"\xF4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"}, // beyond U+10FFFF
-        {"\xF5\x80", "\\ufffd\\ufffd"},
-        {"\xC3", "\\ufffd"},              // cut short
-        {"\xE2\x82x", "\\ufffd\\ufffdx"}, // bad third byte
-        {"\xF0\x90\x80\xC0", "\\ufffd\\ufffd\\ufffd\\ufffd"},
-        {"\x1f\x7f", "\\u001f\x7f"},
+        {"plain", "plain", ""},
+        {"\xC2\x80 \xC3\xA9 \xDF\xBF", "\xC2\x80 \xC3\xA9 \xDF\xBF", ""},
+        {"\xE0\xA0\x80 \xED\x9F\xBF \xEF\xBF\xBF", "\xE0\xA0\x80 \xED\x9F\xBF \xEF\xBF\xBF", ""},
+        {"\xF0\x90\x80\x80 \xF4\x8F\xBF\xBF", "\xF0\x90\x80\x80 \xF4\x8F\xBF\xBF", ""},
+        {"\xC0\x80", "\\ufffd\\ufffd", "c080"},                           // overlong
+        {"\xC1\xBF", "\\ufffd\\ufffd", "c1bf"},                           // overlong
+        {"\x80", "\\ufffd", "80"},                                        // lone continuation byte
+        {"\xE0\x9F\x80", "\\ufffd\\ufffd\\ufffd", "e09f80"},              // overlong
+        {"\xED\xA0\x80", "\\ufffd\\ufffd\\ufffd", "eda080"},              // a surrogate
+        {"\xF0\x8F\xBF\xBF", "\\ufffd\\ufffd\\ufffd\\ufffd", "f08fbfbf"}, // overlong
+        {"\xF4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd", "f4908080"}, // beyond U+10FFFF
+        {"\xF5\x80", "\\ufffd\\ufffd", "f580"},
+        {"\xC3", "\\ufffd", "c3"},                  // cut short
+        {"\xE2\x82x", "\\ufffd\\ufffdx", "e28278"}, // bad third byte
+        {"\xF0\x90\x80\xC0", "\\ufffd\\ufffd\\ufffd\\ufffd", "f09080c0"},
+        {"\x1f\x7f", "\\u001f\x7f", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         check::CheckReport report;
         report.findings.push_back({"f", 1, check::Severity::error, c.text});
+        const std::string bytes = c.bytes.empty() ? "" : ", \"message_bytes\": \"" + c.bytes + "\"";
         EXPECT_EQ(check::reportJson(report),
                   "{\"menus\": 0, \"findings\": [\n  {\"file\": \"f\", \"line\": 1, \"severity\": "
                   "\"error\", \"message\": \"" +
-                      c.json + "\"}\n], \"errors\": 1, \"warnings\": 0}\n");
+                      c.json + "\"" + bytes + "}\n], \"errors\": 1, \"warnings\": 0}\n");
+    }
+}
+
+// A menu file whose name holds control characters is reported on one line,
+// and its name can be recovered from the JSON form whatever its bytes.
+TEST(RunChecker, NamesWithControlCharactersStayOnOneLine) {
+    struct Case {
+        std::string name;
+        std::string text; // the name in the text form
+        std::string json; // the name in the JSON form
+    };
+    const Case cases[] = {
+        {"orva\nnew\n.ini", "orva\\nnew\\n.ini", "orva\\u000anew\\u000a.ini"},
+        {"orva\x1b[2J.ini", "orva\\x1b[2J.ini", "orva\\u001b[2J.ini"},
+        {"orva\r\t\x7f.ini", "orva\\r\\t\\x7f.ini", "orva\\u000d\\u0009\x7f.ini"},
+        {"orva\xc2\x9b"
+         "2J.ini",
+         "orva\\u009b2J.ini",
+         "orva\xc2\x9b"
+         "2J.ini"},
+        {"orva\xff\n.ini", "orva\xff\\n.ini", "orva\\ufffd\\u000a.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MenuSet set;
+        set.writeMenu(c.name, firstMenu());
+        const auto run = set.check();
+        EXPECT_EQ(run.out, c.text + ": warning: no button of the set reaches this menu\n"
+                                    "Checked 2 menus: 0 errors, 1 warning.\n");
+        // A name that is not UTF-8 comes with its bytes, the directory's included.
+        const std::string bytes =
+            c.name.find('\xff') == std::string::npos
+                ? ""
+                : ", \"file_bytes\": \"" + hexOf(set.path() + "/" + c.name) + "\"";
+        const auto json = set.check({"--json"});
+        EXPECT_NE(json.out.find("{\"file\": \"" + c.json + "\"" + bytes +
+                                ", \"line\": 0, \"severity\": \"warning\", \"message\": \"no "
+                                "button of the set reaches this menu\"}"),
+                  std::string::npos)
+            << json.out;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "bitmap_kinds.h"
 #include "menu_set_fixture.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,11 @@
 
 using namespace orv;
 using orv::testing::bitmapBytes;
+using orv::testing::bitmapFile;
 using orv::testing::firstMenu;
 using orv::testing::menuFileBytes;
 using orv::testing::MenuSet;
+using orv::testing::rle;
 using orv::testing::subMenu;
 
 namespace {
@@ -170,14 +173,42 @@ TEST(MenuSetCheck, EachFaultGivesItsFinding) {
          kOneError, 1},
         {"bitmap that is a PNG",
          [](const MenuSet& s) { s.write("back.bmp", std::string("\x89PNG\r\n\x1a\n", 8) + "..."); },
-         "orvamenu.ini:4: error: background bitmap \"back.bmp\" is not a bitmap the player can "
+         "orvamenu.ini:4: error: background bitmap \"back.bmp\" is not a BMP the player can "
          "load: it is a PNG picture\n",
          kOneError, 1},
         {"bitmap cut short",
          [](const MenuSet& s) { s.write("more.bmp", bitmapBytes(200, 150).substr(0, 90000)); },
-         "orvamore.ini:4: error: background bitmap \"more.bmp\" is not a bitmap the player can "
-         "load: its pixels need 90054 bytes, the file holds 90000\n",
+         "orvamore.ini:4: warning: background bitmap \"more.bmp\" loads, but is damaged: it is "
+         "cut short: its pixels need 90054 bytes, the file holds 90000\n",
+         kOneWarning, 0},
+        {"bitmap whose compressed pixels cannot fill the size it claims",
+         [](const MenuSet& s) {
+             s.write("back.bmp", bitmapFile(16000, 16000, 8, 40, 1, 1, 0, -1, rle({0, 1})));
+         },
+         "orvamenu.ini:4: error: background bitmap \"back.bmp\" is not a BMP the player can "
+         "load: its compressed pixels fill 0 of its 16000 rows\n",
          kOneError, 1},
+        {"bitmap with a pixel beyond its palette",
+         [](const MenuSet& s) {
+             std::string pixels(200 * 150, '\0');
+             pixels[7] = 3;
+             s.write("back.bmp", bitmapFile(200, 150, 8, 40, 1, 0, 2, -1, pixels));
+         },
+         "orvamenu.ini:4: warning: background bitmap \"back.bmp\" loads, but is damaged: a "
+         "pixel takes colour 3 of a palette of 2 colours\n",
+         kOneWarning, 0},
+        {"bitmap larger than the editor shows",
+         [](const MenuSet& s) {
+             // 4000 x 6000 at 24 bits: 72 MB, all but the header left as a hole.
+             std::string header = bitmapFile(4000, 1).substr(0, 54);
+             header[22] = static_cast<char>(6000 & 0xFF);
+             header[23] = static_cast<char>(6000 >> 8);
+             s.write("back.bmp", header);
+             std::filesystem::resize_file(s.file("back.bmp"), 54 + 6000ull * 12000);
+         },
+         "orvamenu.ini:4: warning: background bitmap \"back.bmp\" is larger than 64 MB; the "
+         "editor will not show it\n",
+         kOneWarning, 0},
         {"empty caption inside the list", edit("orvamenu.ini", "&Web\r\n", "\r\n"),
          "orvamenu.ini:45: error: an empty caption ends the button list here; line 46 and every "
          "line below it are never read\n",

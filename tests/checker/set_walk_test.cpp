@@ -120,6 +120,7 @@ TEST(MenuSetWalk, ButtonListFaults) {
     }
 }
 
+// The five bytes are C1 control characters, which the report shows escaped.
 TEST(MenuSetWalk, CharactersWindows1252CannotHold) {
     MenuSet set;
     MenuDefinition first = firstMenu();
@@ -135,13 +136,13 @@ TEST(MenuSetWalk, CharactersWindows1252CannotHold) {
               "in Windows-1252\n"
               "orvamenu.ini:16: error: the default text holds the byte 0x9D, which is no character "
               "in Windows-1252\n"
-              "orvamenu.ini:35: error: button 2 \"\u0090Read\": the caption holds the byte 0x90, "
+              "orvamenu.ini:35: error: button 2 \"\\u0090Read\": the caption holds the byte 0x90, "
               "which is no character in Windows-1252\n"
-              "orvamenu.ini:38: error: button 2 \"\u0090Read\": the argument holds the byte 0x8F, "
+              "orvamenu.ini:38: error: button 2 \"\\u0090Read\": the argument holds the byte 0x8F, "
               "which is no character in Windows-1252\n"
               "orvamenu.ini:51: error: button 5 \"E&xit\": the command holds the byte 0x81, which "
               "is no character in Windows-1252\n"
-              "orvamenu.ini:51: error: button 5 \"E&xit\": \"\\\u0081\" names no file under the "
+              "orvamenu.ini:51: error: button 5 \"E&xit\": \"\\\\u0081\" names no file under the "
               "CD root\n"
               "Checked 2 menus: 6 errors, 0 warnings.\n");
 }

@@ -1,6 +1,9 @@
 #include "file_names.h"
 #include "test_files.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -83,6 +86,46 @@ TEST(FileNames, NamesAreFoundWhateverTheirCase) {
         EXPECT_EQ(orv::findFileName(dir.path().string(), c.wanted), c.found);
         EXPECT_EQ(orv::resolvePathInDirectory(dir.path().string(), c.wanted),
                   dir.file(c.found.value_or(c.wanted)));
+        // The index of a whole check answers the same, asked twice.
+        orv::DirectoryIndex index;
+        EXPECT_EQ(index.findFileName(dir.path().string(), c.wanted), c.found);
+        EXPECT_EQ(index.findFileName(dir.path().string(), c.wanted), c.found);
     }
     EXPECT_EQ(orv::findFileName("/no/such/directory", "orvamenu.ini"), std::nullopt);
+    orv::DirectoryIndex index;
+    EXPECT_EQ(index.findFileName("/no/such/directory", "orvamenu.ini"), std::nullopt);
+}
+
+namespace {
+
+// The shortest of five runs, in seconds, of looking up 2,000 names that are
+// missing from a directory of `files` files with one index.
+double missingNamesTime(int files) {
+    orv::testing::TempDir dir;
+    for (int i = 0; i < files; ++i)
+        orv::testing::writeBytes(dir.path() / ("file" + std::to_string(i) + ".bmp"), "");
+    double shortest = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        orv::DirectoryIndex index;
+        for (int i = 0; i < 2000; ++i)
+            if (index.findFileName(dir.path().string(), "Orva" + std::to_string(i) + ".INI"))
+                ADD_FAILURE() << "found a missing name";
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        shortest = std::min(shortest, took.count());
+    }
+    return shortest;
+}
+
+} // namespace
+
+// Lookups that list the directory for every missing name take a hundred
+// times as long beside a hundred times as many files; one listing per check
+// keeps the growth to that of names plus files, ten times here.
+TEST(FileNames, MissingNamesCostTheirNumberPlusTheFiles) {
+    const double few = missingNamesTime(200);
+    const double many = missingNamesTime(20000);
+    EXPECT_LT(many / few, 50) << few << " s beside 200 files, " << many << " s beside 20,000";
+    std::printf("2,000 missing names: %.2f ms beside 200 files, %.2f ms beside 20,000\n", few * 1e3,
+                many * 1e3);
 }

@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
+#include <future>
 
 using namespace orv;
 using namespace orv::testing;
@@ -86,6 +88,7 @@ class MenuToolsTest : public QObject {
         e.windows->panel().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e.windows->panel()));
         QTest::keyClick(&e.windows->panel(), Qt::Key_F5);
+        e.windows->tools().waitForCheck();
         FindingsWindow* findings = e.windows->tools().findingsWindow();
         QVERIFY(findings->isVisible());
         QCOMPARE(findings->windowTitle(), QString("Check Menu Set"));
@@ -99,6 +102,7 @@ class MenuToolsTest : public QObject {
         writeBytes(e.f.path("readme.txt"), "read me");
         e.model->flags().modified = true;
         e.windows->tools().checkMenuSet();
+        e.windows->tools().waitForCheck();
         QCOMPARE(e.rows(), QStringList({"Checked 2 menus: 0 errors, 0 warnings."}));
         QVERIFY(!findings->note()->isHidden());
         QCOMPARE(findings->note()->text(),
@@ -109,6 +113,7 @@ class MenuToolsTest : public QObject {
         Editor e;
         e.model->flags().modified = true;
         e.windows->tools().checkMenuSet();
+        e.windows->tools().waitForCheck();
         FindingsWindow* findings = e.windows->tools().findingsWindow();
         QVERIFY(!findings->note()->isHidden());
         // Saved without pressing F5 again: the note goes.
@@ -121,10 +126,59 @@ class MenuToolsTest : public QObject {
         QVERIFY(!findings->note()->isHidden());
     }
 
+    void f5ChecksBesideTheWindowWithProgressAndCancel() {
+        Editor e;
+        MenuTools& tools = e.windows->tools();
+        FindingsWindow* findings = tools.findingsWindow();
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        tools.beforeCheck = [released] { released.wait(); };
+        tools.checkMenuSet();
+        QVERIFY(tools.checkRunning());
+        QVERIFY(tools.progressTimer()->isActive());
+        QCOMPARE(tools.progressTimer()->interval(), 500);
+        QVERIFY(tools.progressWindow()->isHidden());
+
+        // The window thread goes on while the check runs.
+        bool answered = false;
+        QTimer::singleShot(0, [&answered] { answered = true; });
+        QCoreApplication::processEvents();
+        QVERIFY(answered);
+
+        // Half a second on, the progress shows, and is brought up to date.
+        tools.showCheckProgress();
+        QVERIFY(tools.progressWindow()->isVisible());
+        QCOMPARE(tools.progressWindow()->windowTitle(), QString("Check Menu Set"));
+        QCOMPARE(tools.progressText()->text(),
+                 QString("Checking the menu set: 0 menus checked so far."));
+        QCOMPARE(tools.progressTimer()->interval(), 200);
+        tools.checkMenuSet(); // a second F5 waits for the first
+        QVERIFY(tools.checkRunning());
+
+        QTest::mouseClick(tools.progressCancel(), Qt::LeftButton);
+        QVERIFY(tools.progressWindow()->isHidden());
+        QVERIFY(!tools.progressTimer()->isActive());
+        release.set_value();
+        tools.waitForCheck();
+        QVERIFY(!tools.checkRunning());
+        QVERIFY(findings->isHidden());
+        QCoreApplication::processEvents(); // the cancelled check's own end changes nothing
+        QVERIFY(findings->isHidden());
+
+        // Uncancelled, the lines come through the event loop when the check ends.
+        tools.beforeCheck = {};
+        tools.checkMenuSet();
+        QTRY_VERIFY(findings->isVisible());
+        QVERIFY(!tools.checkRunning());
+        QVERIFY(tools.progressWindow()->isHidden());
+        QCOMPARE(e.rows().size(), 2);
+    }
+
     void aDoubleClickOnAFindingSelectsItsButton() {
         Editor e;
         e.model->panel().setButtonCount(5);
         e.windows->tools().checkMenuSet();
+        e.windows->tools().waitForCheck();
         QVERIFY(QTest::qWaitForWindowExposed(e.windows->tools().findingsWindow()));
         CanvasWindow& canvas = e.windows->canvas();
         QVERIFY(canvas.focusWidget() != canvas.lButton(1));
@@ -167,6 +221,7 @@ class MenuToolsTest : public QObject {
     void f5AndF6LookUpCommandsUnderTheCdRoot() {
         DiscEditor e;
         e.windows->tools().checkMenuSet();
+        e.windows->tools().waitForCheck();
         FindingsWindow* findings = e.windows->tools().findingsWindow();
         QListWidget* list = findings->list();
         QCOMPARE(list->count(), 1);

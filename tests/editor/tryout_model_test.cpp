@@ -1,6 +1,8 @@
 // The test run without its window, on a real menu set in a temporary
 // directory: what it shows, what each click does, and that it writes nothing.
 
+#include "bitmap_kinds.h"
+#include "child_run.h"
 #include "file_names.h"
 #include "menu_set_fixture.h"
 #include "scripted_window_layer.h"
@@ -20,6 +22,13 @@ using orv::TryoutModel;
 using orv::testing::MenuSet;
 using Outcome = TryoutModel::Outcome;
 using Kind = TryoutModel::Target::Kind;
+
+// Sanitizers keep freed memory aside for a while and pad what is allocated.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kAllowanceKilobytes = 1024 * 1024;
+#else
+constexpr long kAllowanceKilobytes = 0;
+#endif
 
 struct Tryout {
     Tryout() {
@@ -86,6 +95,9 @@ TEST(TryoutModel, ABitmapThePlayerCannotLoadShowsThePlaceholder) {
     const std::pair<const char*, std::string> cases[] = {
         {"a PNG under a bitmap's name", "\x89PNG\r\n\x1a\n0000000000000000"},
         {"an empty file", ""},
+        {"RLE8 whose header claims 16000 x 16000",
+         orv::testing::bitmapFile(16000, 16000, 8, 40, 1, 1, 0, -1, orv::testing::rle({0, 1}))},
+        {"8 bits, a palette of 300", orv::testing::bitmapFile(300, 200, 8, 40, 1, 0, 300)},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
@@ -279,6 +291,35 @@ TEST(TryoutModel, AClickShowsWhatThePlayerWouldDoAndWhatTheCheckerFinds) {
         EXPECT_EQ(t.model.scene().menuName, "orvamenu.ini");
         EXPECT_FALSE(t.model.ended());
     }
+}
+
+// A "\" command of 45 MB is looked up once per click, and the text area
+// shows the start of each long line only.
+TEST(TryoutModel, AClickOnALongPathShowsItsStart) {
+    std::string command;
+    command.reserve(45u << 20);
+    while (command.size() < (45u << 20) - 64)
+        command += "\\Docs\\..";
+    command += "\\Docs\\manual.txt";
+    Tryout t;
+    {
+        orv::MenuDefinition d = orv::testing::firstMenu();
+        d.buttons[0].command = command;
+        t.set.writeMenu("orvamenu.ini", d);
+    }
+    const std::size_t longest = TryoutModel::kLongestShownLine;
+    const std::string expected =
+        ("Would open " + command).substr(0, longest) + "...\r\n" +
+        ("orvamenu.ini:31: warning: button 1 \"&Docs\": \"" + command).substr(0, longest) + "...";
+    command = {};
+    const auto run = orv::testing::runInChild([&t, &expected] {
+        return t.model.start("orvamenu.ini") && t.model.clickButton(0) == Outcome::stays &&
+               t.model.shownText() == expected;
+    });
+    EXPECT_TRUE(run.passed);
+    EXPECT_LT(run.peakKilobytes, 450 * 1024 + kAllowanceKilobytes);
+    EXPECT_LT(run.seconds, 30);
+    std::printf("45 MB command, one click: %.1f s, peak %ld kB\n", run.seconds, run.peakKilobytes);
 }
 
 TEST(TryoutModel, ASubMenuOpensInPlaceAndLeadsBack) {

@@ -1,5 +1,7 @@
 // Pictures read from files the test draws itself, and colours in the packed form.
 
+#include "bitmap_kinds.h"
+#include "bitmap_verdict.h"
 #include "pictures.h"
 #include "qt_window_layer.h"
 
@@ -154,6 +156,30 @@ class PicturesTest : public QObject {
         if (loads) {
             QCOMPARE(picture->format(), alone.format());
             QVERIFY(*picture == alone);
+        }
+    }
+
+    // One verdict on a bitmap: the editor shows exactly the files the
+    // player's rule lets through, every one of them, at its size.
+    void backgroundsShowWhatThePlayerLoads_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        for (const orv::testing::BitmapKind& kind : orv::testing::bitmapKinds())
+            QTest::newRow(kind.name)
+                << QByteArray::fromStdString(kind.bytes) << kind.problem.empty();
+    }
+    void backgroundsShowWhatThePlayerLoads() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("back.bmp"));
+        writeAll(path, bytes);
+        const auto picture = orv::loadBackgroundBitmap(path);
+        QCOMPARE(picture.has_value(), loads);
+        if (loads) {
+            const orv::BitmapVerdict verdict =
+                orv::judgeBitmap(bytes.toStdString(), static_cast<std::uint64_t>(bytes.size()));
+            QCOMPARE(picture->size(), QSize(verdict.width, verdict.height));
         }
     }
 

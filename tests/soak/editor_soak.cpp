@@ -252,6 +252,9 @@ class EditorSoak : public ProgramSoak {
         if (window == nullptr)
             return gestures().gestureOn(&m_windows->panel());
         press(window, Qt::Key_F5);
+        // The check runs beside the window thread; the soak takes its lines
+        // at once instead of waiting for them.
+        m_windows->tools().waitForCheck();
         FindingsWindow* findings = m_windows->tools().findingsWindow();
         if (const std::string changed = changedFiles(files, setFiles(directory()));
             !changed.empty())
