@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2
   xvfb xauth
   dpkg-dev desktop-file-utils appstream lintian shared-mime-info man-db xdg-utils
+  libisofs-dev xorriso
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The whole test suite: installs what is missing, builds, runs every test with
-# CTest, runs every test again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and fuzzes the menu file reader for a bounded
+# The whole test suite: installs what is missing, checks the formatting,
+# builds the programs and checks the Debian package made from them, builds
+# everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# every test there with CTest, and fuzzes the menu file reader for a bounded
 # time. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,21 +13,34 @@ bash scripts/setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# A compiler cache is used when one is installed; nothing needs it. The
+# precompiled Qt headers are only cached with these relaxations.
+cache=()
+if command -v ccache >/dev/null 2>&1; then
+  cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+fi
+
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
-echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
-cmake --build build -j "$jobs"
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
-ctest --test-dir build --output-on-failure -j "$jobs" | tee -a "$summary"
 
-echo "== everything again under AddressSanitizer and UndefinedBehaviorSanitizer"
-# Window tests and the soak included. Any report ends its test with a failure;
-# leaks are checked in our code, and tests/sanitizers/leaks.supp names the
-# few that system libraries keep for the life of the process.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_CORE_ONLY=OFF -DORV_SANITIZE=ON
+echo "== the programs, and the package made from them"
+# The sanitizer build below runs every test; what it cannot stand for is the
+# package, whose programs must be the ones shipped, so only the programs are
+# built here.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug "${cache[@]}"
+cmake --build build -j "$jobs" --target Orvedit Orvsetup Orvcheck Orvdisc packaging_files
+ctest --test-dir build --output-on-failure -L package | tee -a "$summary"
+
+echo "== every test under AddressSanitizer and UndefinedBehaviorSanitizer"
+# Window tests and the soaks included. Any report ends its test with a
+# failure; leaks are checked in our code, and tests/sanitizers/leaks.supp names
+# the few that system libraries keep for the life of the process.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_CORE_ONLY=OFF -DORV_SANITIZE=ON \
+  "${cache[@]}"
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
   LSAN_OPTIONS=suppressions="$root/tests/sanitizers/leaks.supp":print_suppressions=0 \

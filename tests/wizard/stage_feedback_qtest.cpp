@@ -2,13 +2,13 @@
 // colours and its restart when a page comes back, the colour sliders that
 // change on release, and the red of a command just built.
 
+#include "classic_style.h"
 #include "command_stage_page.h"
 #include "highlight_box.h"
 #include "scripted_window_layer.h"
 #include "text_format_stage.h"
 #include "text_stages.h"
 #include "thumb_drag.h"
-#include "classic_style.h"
 #include "wizard_window.h"
 
 #include <QApplication>
