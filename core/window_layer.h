@@ -30,6 +30,12 @@ class WindowLayer {
     // A modal input box; the empty text when cancelled.
     virtual std::string input(const std::string& prompt, const std::string& title,
                               const std::string& defaultText) = 0;
+    // A modal dialog that asks where to save a file, opening on
+    // `suggestedPath` and listing the files `filter` names ("Disc images
+    // (*.iso)"); it asks before a chosen file is replaced. The full path
+    // chosen, or the empty text when cancelled.
+    virtual std::string chooseSaveFile(const std::string& title, const std::string& suggestedPath,
+                                       const std::string& filter) = 0;
 
     // Lets the window system run pending events and repaints once.
     virtual void yieldOnce() = 0;

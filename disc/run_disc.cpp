@@ -2,13 +2,11 @@
 
 #include "autorun_file.h"
 #include "disc_folders.h"
+#include "disc_plan.h"
 #include "fit_report.h"
 #include "image_writer.h"
-#include "menu_file.h"
-#include "menu_set_check.h"
 #include "report_output.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <getopt.h>
@@ -21,9 +19,6 @@
 
 namespace orv::disc {
 namespace {
-
-using check::Finding;
-using check::Severity;
 
 namespace fs = std::filesystem;
 
@@ -113,45 +108,6 @@ std::string parse(int argc, char** argv, Options& options) {
     return "";
 }
 
-bool isInside(const fs::path& path, const fs::path& folder) {
-    const fs::path relative = path.lexically_relative(folder);
-    return !relative.empty() && *relative.begin() != "..";
-}
-
-std::time_t imageTime(const DiscTree& tree) {
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
-        char* end = nullptr;
-        const long long seconds = std::strtoll(epoch, &end, 10);
-        if (*end == '\0' && seconds >= 0)
-            return static_cast<std::time_t>(seconds);
-    }
-    return tree.newestFileTime;
-}
-
-// The label and the finding that says where it comes from, when it is cut.
-VolumeLabel chooseLabel(const Options& options, const DiscFolders& folders,
-                        std::vector<Finding>& findings) {
-    std::string label = options.label;
-    std::string source = "Orvdisc";
-    int line = 0;
-    if (!options.haveLabel) {
-        const ReadResult first =
-            readMenuDefinition(MenuDefinition{}, folders.setFolder, "orvamenu.ini");
-        if (first.status == ReadStatus::found) {
-            label = first.definition.caption;
-            source = (fs::path(folders.setFolder) / "orvamenu.ini").string();
-            line = first.lines.caption;
-        }
-    }
-    const VolumeLabel cut = cutVolumeLabel(label);
-    if (cut.cut)
-        findings.push_back({source, line, Severity::warning,
-                            "the volume label " + check::quoted(label) + " is cut to " +
-                                check::quoted(cut.joliet) + " (Windows) and " +
-                                check::quoted(cut.primary) + " (other systems)"});
-    return cut;
-}
-
 class TerminalProgress {
   public:
     TerminalProgress(std::FILE* out, std::string target)
@@ -219,7 +175,7 @@ int runDisc(int argc, char** argv, std::FILE* out, std::FILE* err) {
         return 2;
     }
     const fs::path target = fs::weakly_canonical(fs::absolute(options.output), error);
-    if (isInside(target, folders.cdRoot)) {
+    if (liesInCdRoot(target.string(), folders.cdRoot)) {
         std::fprintf(err,
                      "Orvdisc: the image \"%s\" would lie inside the CD root \"%s\"; name a "
                      "file outside it\n",
@@ -241,28 +197,16 @@ int runDisc(int argc, char** argv, std::FILE* out, std::FILE* err) {
         autorun = *text;
     }
 
-    check::CheckRequest request;
-    request.directory = folders.setFolder;
-    request.root = folders.cdRoot;
-    check::CheckReport report = check::checkMenuSet(request);
-    auto& findings = report.findings;
-    if (autorun.empty()) {
-        const auto found = checkAutorun(folders.cdRoot);
-        findings.insert(findings.end(), found.begin(), found.end());
-    }
-    DiscTree tree = scanCdRoot(folders.cdRoot);
-    findings.insert(findings.end(), tree.findings.begin(), tree.findings.end());
-    if (!autorun.empty())
-        addGeneratedFile(tree, "autorun.inf", autorun);
-    ImageSettings settings;
-    settings.label = chooseLabel(options, folders, findings);
-    settings.timestamp = imageTime(tree);
+    DiscPlanRequest request;
+    request.setFolder = folders.setFolder;
+    request.cdRoot = folders.cdRoot;
+    if (options.haveLabel)
+        request.label = options.label;
+    request.autorunText = autorun;
+    const DiscPlan plan = planDiscImage(request);
 
-    std::fputs(check::reportText(report).c_str(), out);
-    const bool anyError = std::any_of(findings.begin(), findings.end(), [](const Finding& f) {
-        return f.severity == Severity::error;
-    });
-    if (anyError && !options.force) {
+    std::fputs(check::reportText(plan.report).c_str(), out);
+    if (hasErrors(plan.report) && !options.force) {
         std::fflush(out);
         std::fputs("Orvdisc: no image written, as the check found errors (--force writes it "
                    "anyway)\n",
@@ -272,7 +216,7 @@ int runDisc(int argc, char** argv, std::FILE* out, std::FILE* err) {
 
     TerminalProgress progress(out, options.output);
     const WriteResult written = writeDiscImage(
-        tree, settings, target.string(),
+        plan.tree, plan.settings, target.string(),
         [&progress](std::uint64_t done, std::uint64_t total) { return progress(done, total); });
     progress.end();
     if (written.status != WriteStatus::written) {

@@ -4,10 +4,12 @@
 #include "canvas_window.h"
 #include "classic_style.h"
 #include "command_line.h"
+#include "disc_image_maker.h"
 #include "drives.h"
 #include "editor_model.h"
 #include "editor_windows.h"
 #include "first_paint.h"
+#include "menu_tools.h"
 #include "message_text.h"
 #include "panel_window.h"
 #include "process_signals.h"
@@ -88,6 +90,7 @@ int main(int argc, char* argv[]) {
     });
     editor.setFirstUseFlagFile(toolFiles.firstUseFlag);
     orv::EditorWindows windows(editor);
+    windows.tools().discImage().model().setImageNameFile(toolFiles.imageNameFile);
     layer.setParent(&windows.panel());
     windows.panel().closed = [] { orv::requestQuit(); };
     orv::exitAfterFirstPaintIfAsked(windows.canvas());

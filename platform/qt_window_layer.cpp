@@ -11,6 +11,7 @@
 #include "window_placement.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,19 @@ std::string QtWindowLayer::input(const std::string& prompt, const std::string& t
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return fromQString(dialog.textValue());
+}
+
+std::string QtWindowLayer::chooseSaveFile(const std::string& title,
+                                          const std::string& suggestedPath,
+                                          const std::string& filter) {
+    QFileDialog dialog(m_parent.data(), toQString(title), toQString(suggestedPath),
+                       toQString(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    placeBox(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return fromQString(dialog.selectedFiles().constFirst());
 }
 
 void QtWindowLayer::yieldOnce() {

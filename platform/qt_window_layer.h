@@ -20,6 +20,8 @@ class QtWindowLayer : public WindowLayer {
     bool ask(const std::string& text, const std::string& title, MessageIcon icon) override;
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& defaultText) override;
+    std::string chooseSaveFile(const std::string& title, const std::string& suggestedPath,
+                               const std::string& filter) override;
 
     void yieldOnce() override;
     void beep() override;

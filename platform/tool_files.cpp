@@ -26,10 +26,28 @@ QString madeFolder(const QString& path) {
     return path;
 }
 
+// A digest of the set folder's real path: the same folder reached through a
+// link is the same set.
+QString setDigest(const DiscFolders& folders) {
+    const QString setFolder = toQString(folders.setFolder);
+    const QString real = QFileInfo(setFolder).canonicalFilePath();
+    const QByteArray digest = QCryptographicHash::hash((real.isEmpty() ? setFolder : real).toUtf8(),
+                                                       QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(16));
+}
+
 } // namespace
 
 ToolFiles toolFilesFor(const DiscFolders& folders, const QString& programName) {
     ToolFiles files;
+    const QString state =
+        baseDirectory("XDG_STATE_HOME", QDir::homePath() + QStringLiteral("/.local/state")) +
+        QStringLiteral("/orvanta");
+    const QString digest = setDigest(folders);
+    // Never in the set folder, even for a copy placed there: whatever lies
+    // there goes on the disc.
+    files.imageNameFile =
+        fromQString(state + '/' + programName + '-' + digest + QStringLiteral(".image"));
     if (folders.ownFolder) {
         files.firstUseFlag =
             resolvePathInDirectory(folders.setFolder, fromQString(programName) + ".ini");
@@ -37,21 +55,12 @@ ToolFiles toolFilesFor(const DiscFolders& folders, const QString& programName) {
         files.lockName = programName;
         return files;
     }
-    const QString state =
-        baseDirectory("XDG_STATE_HOME", QDir::homePath() + QStringLiteral("/.local/state")) +
-        QStringLiteral("/orvanta");
     const QString runtime = baseDirectory("XDG_RUNTIME_DIR", QString());
     files.firstUseFlag =
         fromQString(madeFolder(state) + '/' + programName + QStringLiteral(".ini"));
     files.lockDirectory =
         runtime.isEmpty() ? state : madeFolder(runtime + QStringLiteral("/orvanta"));
-
-    // The same folder reached through a link is the same set.
-    const QString setFolder = toQString(folders.setFolder);
-    const QString real = QFileInfo(setFolder).canonicalFilePath();
-    const QByteArray digest = QCryptographicHash::hash((real.isEmpty() ? setFolder : real).toUtf8(),
-                                                       QCryptographicHash::Sha256);
-    files.lockName = programName + '-' + QString::fromLatin1(digest.toHex().left(16));
+    files.lockName = programName + '-' + digest;
     return files;
 }
 

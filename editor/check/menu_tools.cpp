@@ -1,6 +1,7 @@
 #include "menu_tools.h"
 
 #include "canvas_window.h"
+#include "disc_image_maker.h"
 #include "editor_model.h"
 #include "findings_window.h"
 #include "panel_window.h"
@@ -18,7 +19,8 @@ namespace orv {
 MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& panel)
     : m_editor(editor), m_canvas(canvas), m_findings(std::make_unique<FindingsWindow>()),
       m_tryout(editor.layer(), editor.programDirectory(), editor.cdRoot()),
-      m_tryoutWindow(std::make_unique<TryoutWindow>(m_tryout)) {
+      m_tryoutWindow(std::make_unique<TryoutWindow>(m_tryout)),
+      m_discImage(std::make_unique<DiscImageMaker>(editor, *m_findings)) {
     m_findings->selectButton = [this](int slot) { selectButton(slot); };
     // A save, an undo or an edit while the findings are open changes whether
     // the check read what the editor shows.
@@ -47,6 +49,8 @@ MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& pan
         connect(check, &QShortcut::activated, this, [this] { checkMenuSet(); });
         auto* tryout = new QShortcut(QKeySequence(Qt::Key_F6), window);
         connect(tryout, &QShortcut::activated, this, [this] { tryOpenMenu(); });
+        auto* image = new QShortcut(QKeySequence(Qt::Key_F7), window);
+        connect(image, &QShortcut::activated, this, [this] { m_discImage->makeDiscImage(); });
     }
 }
 

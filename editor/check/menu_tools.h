@@ -17,15 +17,16 @@ class QTimer;
 namespace orv {
 
 class CanvasWindow;
+class DiscImageMaker;
 class EditorModel;
 class FindingsWindow;
 class PanelWindow;
 class TryoutWindow;
 
-// The editor's two checks before a menu set is burned, on keys that work
+// The editor's tools for a menu set on its way to a disc, on keys that work
 // over the panel and the canvas: F5 checks the set as saved and lists what
 // it finds; F6 tries the open menu, as the editor shows it, in a window of
-// its own as the player would show it.
+// its own as the player would show it; F7 makes the disc image.
 class MenuTools : public QObject {
   public:
     MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& panel);
@@ -53,6 +54,7 @@ class MenuTools : public QObject {
 
     FindingsWindow* findingsWindow() const { return m_findings.get(); }
     TryoutWindow* tryoutWindow() const { return m_tryoutWindow.get(); }
+    DiscImageMaker& discImage() { return *m_discImage; }
     QWidget* progressWindow() const { return m_progress.get(); }
     QLabel* progressText() const { return m_progressText; }
     QPushButton* progressCancel() const { return m_progressCancel; }
@@ -74,6 +76,7 @@ class MenuTools : public QObject {
     std::unique_ptr<FindingsWindow> m_findings;
     TryoutModel m_tryout;
     std::unique_ptr<TryoutWindow> m_tryoutWindow;
+    std::unique_ptr<DiscImageMaker> m_discImage;
 
     std::thread m_checkThread;
     std::atomic<bool> m_stopCheck{false};

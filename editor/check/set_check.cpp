@@ -69,7 +69,11 @@ std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::st
     }
     if (report.stopped)
         return {};
+    return findingRows(report, directory, openMenu);
+}
 
+std::vector<FindingRow> findingRows(const check::CheckReport& report, const std::string& directory,
+                                    const std::string& openMenu) {
     // The open menu's records as saved, to tell which button a line is in.
     std::string openPath;
     MenuFileLines openLines;

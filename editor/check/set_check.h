@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menu_file.h"
+#include "menu_set_check.h"
 
 #include <atomic>
 #include <string>
@@ -33,5 +34,11 @@ std::vector<FindingRow> checkOpenSet(const std::string& directory, const std::st
                                      const std::string& cdRoot = "",
                                      const std::atomic<bool>* stop = nullptr,
                                      std::atomic<int>* menusDone = nullptr);
+
+// The lines of the findings window for a report of the set in `directory`:
+// each finding in the checker's form, those about a button of `openMenu` (as
+// saved) carrying the button's slot, then the checker's closing line.
+std::vector<FindingRow> findingRows(const check::CheckReport& report, const std::string& directory,
+                                    const std::string& openMenu);
 
 } // namespace orv

@@ -209,8 +209,9 @@ TEST(OrvdiscImage, RefusesTheImageOnAnErrorUnlessForced) {
 TEST(OrvdiscImage, RefusesArgumentsThatMakeNoSense) {
     struct Case {
         const char* name;
-        std::vector<std::string> arguments; // "ROOT" and "OUT" stand for the two folders
-        const char* error;                  // its first line
+        // "ROOT" and "OUT" stand for the two folders, "LINK" for a link to ROOT
+        std::vector<std::string> arguments;
+        const char* error; // its first line
     };
     const Case cases[] = {
         {"image inside the CD root",
@@ -221,6 +222,10 @@ TEST(OrvdiscImage, RefusesArgumentsThatMakeNoSense) {
          {"--set", "ROOT/Orvamenu", "-o", "ROOT"},
          "Orvdisc: the image \"ROOT\" would lie inside the CD root \"ROOT\"; name a file outside "
          "it\n"},
+        {"image inside the CD root named through a link",
+         {"--set", "LINK/Orvamenu", "--root", "LINK", "-o", "ROOT/Docs/disc.iso"},
+         "Orvdisc: the image \"ROOT/Docs/disc.iso\" would lie inside the CD root \"LINK\"; name a "
+         "file outside it\n"},
         {"image is a folder",
          {"--set", "ROOT/Orvamenu", "-o", "OUT"},
          "Orvdisc: \"OUT\" is a folder\n"},
@@ -250,9 +255,13 @@ TEST(OrvdiscImage, RefusesArgumentsThatMakeNoSense) {
         cd.remove("autorun.inf");
         cd.write("autorun.inf", "");
         TempDir out;
+        TempDir links;
+        const std::string link = links.file("root");
+        fs::create_directory_symlink(cd.root(), link);
         const auto expand = [&](std::string text) {
             for (const auto& [word, path] : {std::pair<std::string, std::string>{"ROOT", cd.root()},
-                                             {"OUT", out.path().string()}})
+                                             {"OUT", out.path().string()},
+                                             {"LINK", link}})
                 for (std::size_t at; (at = text.find(word)) != std::string::npos;)
                     text.replace(at, word.size(), path);
             return text;

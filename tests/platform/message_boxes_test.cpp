@@ -4,12 +4,14 @@
 #include "qt_window_layer.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using orv::MessageIcon;
@@ -306,6 +308,38 @@ class MessageBoxesTest : public QObject {
         }
         // 2000 draws reach every value of a small range.
         QCOMPARE(seen.size(), std::max(bound, 1));
+    }
+
+    void saveDialogGivesTheChosenPathOrNothing_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("saved") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void saveDialogGivesTheChosenPathOrNothing() {
+        QFETCH(bool, accept);
+        QTemporaryDir folder;
+        const QString suggested = folder.path() + "/product.iso";
+        QString title;
+        QString directory;
+        QString filter;
+        answerNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (dialog == nullptr)
+                return;
+            title = dialog->windowTitle();
+            directory = dialog->directory().absolutePath();
+            filter = dialog->selectedNameFilter();
+            // As the Save and Cancel buttons do.
+            QDialog* box = dialog;
+            accept ? box->accept() : box->reject();
+        });
+        QtWindowLayer layer;
+        const std::string chosen =
+            layer.chooseSaveFile("Make Disc Image", suggested.toStdString(), "Disc images (*.iso)");
+        QCOMPARE(QString::fromStdString(chosen), accept ? suggested : QString());
+        QCOMPARE(title, QString("Make Disc Image"));
+        QCOMPARE(directory, folder.path());
+        QCOMPARE(filter, QString("Disc images (*.iso)"));
     }
 };
 

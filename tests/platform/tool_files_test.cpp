@@ -67,6 +67,9 @@ class ToolFilesTest : public QObject {
         QCOMPARE(files.lockDirectory, at(lockDirectory));
         QVERIFY(files.lockName.startsWith("Orvedit-"));
         QCOMPARE(files.lockName.size(), 8 + 16);
+        // The last image's name is kept beside the flag, one file per set.
+        QCOMPARE(QString::fromStdString(files.imageNameFile),
+                 QFileInfo(at(flag)).path() + '/' + files.lockName + ".image");
         // The folders are made, for the user alone.
         for (const QString& folder : {QFileInfo(at(flag)).path(), at(lockDirectory)}) {
             QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
@@ -84,11 +87,20 @@ class ToolFilesTest : public QObject {
         QFile existing(at("discs/product/Orvamenu/ORVEDIT.INI"));
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.close();
+        qputenv("HOME", at("copy-home").toLocal8Bit());
         const ToolFiles files = orv::toolFilesFor({set, set, true, ""}, "Orvedit");
         QCOMPARE(QString::fromStdString(files.firstUseFlag),
                  at("discs/product/Orvamenu/ORVEDIT.INI"));
         QCOMPARE(files.lockDirectory, at("discs/product/Orvamenu"));
         QCOMPARE(files.lockName, QString("Orvedit"));
+        // Not the image's name, which would go on the disc; its folder is
+        // made only when a name is kept.
+        const QString image = QString::fromStdString(files.imageNameFile);
+        const QString state = at("copy-home/.local/state/orvanta/Orvedit-");
+        QVERIFY2(image.startsWith(state), qPrintable(image));
+        QVERIFY2(image.endsWith(".image"), qPrintable(image));
+        QCOMPARE(image.size(), state.size() + 16 + 6);
+        QVERIFY(!QFileInfo::exists(at("copy-home")));
     }
 
     void twoSetsAtOnceTheSameSetOnlyOnce() {
@@ -100,6 +112,8 @@ class ToolFilesTest : public QObject {
             orv::toolFilesFor(installed(at("linked/Orvamenu")), "Orvedit");
         QVERIFY(product.lockName != other.lockName);
         QCOMPARE(throughLink.lockName, product.lockName);
+        QVERIFY(product.imageNameFile != other.imageNameFile);
+        QCOMPARE(throughLink.imageNameFile, product.imageNameFile);
 
         orv::SingleInstanceLock first;
         orv::SingleInstanceLock second;

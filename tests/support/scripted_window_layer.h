@@ -16,7 +16,7 @@ namespace orv::testing {
 // `unexpected` instead of guessing an answer.
 class ScriptedWindowLayer : public WindowLayer {
   public:
-    enum class Kind { message, ask, input };
+    enum class Kind { message, ask, input, chooseSaveFile };
 
     struct Shown {
         Kind kind;
@@ -27,8 +27,9 @@ class ScriptedWindowLayer : public WindowLayer {
     };
 
     std::vector<Shown> shown;
-    std::deque<bool> answers;       // for ask(), front first
-    std::deque<std::string> inputs; // for input(), front first
+    std::deque<bool> answers;            // for ask(), front first
+    std::deque<std::string> inputs;      // for input(), front first
+    std::deque<std::string> chosenFiles; // for chooseSaveFile(), front first
     std::vector<std::string> unexpected;
 
     int yields = 0;
@@ -70,6 +71,20 @@ class ScriptedWindowLayer : public WindowLayer {
         return answer;
     }
     std::string lastInputDefault;
+    // Recorded with the suggested path as its text.
+    std::string chooseSaveFile(const std::string& title, const std::string& suggestedPath,
+                               const std::string& filter) override {
+        shown.push_back({Kind::chooseSaveFile, suggestedPath, title, MessageIcon::none});
+        lastFileFilter = filter;
+        if (chosenFiles.empty()) {
+            unexpected.push_back(suggestedPath);
+            return {};
+        }
+        std::string answer = chosenFiles.front();
+        chosenFiles.pop_front();
+        return answer;
+    }
+    std::string lastFileFilter;
 
     void yieldOnce() override {
         ++yields;

@@ -1,0 +1,97 @@
+#include "disc_plan.h"
+
+#include "autorun_file.h"
+#include "menu_file.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace orv::disc {
+namespace {
+
+using check::Finding;
+using check::Severity;
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFirstMenu = "orvamenu.ini";
+
+std::time_t imageTime(const DiscTree& tree) {
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(epoch, &end, 10);
+        if (*end == '\0' && seconds >= 0)
+            return static_cast<std::time_t>(seconds);
+    }
+    return tree.newestFileTime;
+}
+
+// The label and the finding that says where it comes from, when it is cut.
+VolumeLabel chooseLabel(const DiscPlanRequest& request, std::vector<Finding>& findings) {
+    std::string label = request.label.value_or("");
+    std::string source = "Orvdisc";
+    int line = 0;
+    if (!request.label) {
+        const ReadResult first =
+            readMenuDefinition(MenuDefinition{}, request.setFolder, kFirstMenu);
+        if (first.status == ReadStatus::found) {
+            label = first.definition.caption;
+            source = (fs::path(request.setFolder) / kFirstMenu).string();
+            line = first.lines.caption;
+        }
+    }
+    const VolumeLabel cut = cutVolumeLabel(label);
+    if (cut.cut)
+        findings.push_back({source, line, Severity::warning,
+                            "the volume label " + check::quoted(label) + " is cut to " +
+                                check::quoted(cut.joliet) + " (Windows) and " +
+                                check::quoted(cut.primary) + " (other systems)"});
+    return cut;
+}
+
+fs::path resolved(const std::string& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    const fs::path real = fs::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal() : real;
+}
+
+} // namespace
+
+DiscPlan planDiscImage(const DiscPlanRequest& request) {
+    DiscPlan plan;
+    check::CheckRequest check;
+    check.directory = request.setFolder;
+    check.root = request.cdRoot;
+    check.stop = request.stop;
+    check.menusDone = request.menusDone;
+    plan.report = check::checkMenuSet(check);
+    if (plan.report.stopped)
+        return plan;
+
+    auto& findings = plan.report.findings;
+    if (request.autorunText.empty()) {
+        const auto found = checkAutorun(request.cdRoot);
+        findings.insert(findings.end(), found.begin(), found.end());
+    }
+    plan.tree = scanCdRoot(request.cdRoot);
+    findings.insert(findings.end(), plan.tree.findings.begin(), plan.tree.findings.end());
+    if (!request.autorunText.empty())
+        addGeneratedFile(plan.tree, "autorun.inf", request.autorunText);
+    plan.settings.label = chooseLabel(request, findings);
+    plan.settings.timestamp = imageTime(plan.tree);
+    return plan;
+}
+
+bool hasErrors(const check::CheckReport& report) {
+    return std::any_of(report.findings.begin(), report.findings.end(),
+                       [](const Finding& f) { return f.severity == Severity::error; });
+}
+
+bool liesInCdRoot(const std::string& path, const std::string& cdRoot) {
+    const fs::path relative = resolved(path).lexically_relative(resolved(cdRoot));
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+} // namespace orv::disc

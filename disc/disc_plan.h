@@ -1,0 +1,54 @@
+#pragma once
+
+#include "disc_tree.h"
+#include "image_writer.h"
+#include "menu_set_check.h"
+
+#include <atomic>
+#include <optional>
+#include <string>
+
+namespace orv::disc {
+
+// What decides the image of a menu set.
+struct DiscPlanRequest {
+    std::string setFolder;
+    std::string cdRoot;
+    // The volume label as the author gave it; the first menu's caption when none.
+    std::optional<std::string> label;
+    // An autorun file put into the image only, when the CD root has none;
+    // empty to check the CD root's own autorun file instead.
+    std::string autorunText;
+    // A plan made beside a window counts the menus the set check has done
+    // and ends early once `stop` is set.
+    const std::atomic<bool>* stop = nullptr;
+    std::atomic<int>* menusDone = nullptr;
+};
+
+// The checked set, ready to be written.
+struct DiscPlan {
+    // The set check's findings, then those of the autorun file, of the walk
+    // of the CD root and of the label, in that order. `report.stopped` when
+    // the request's `stop` ended the plan early: nothing else is then filled in.
+    check::CheckReport report;
+    DiscTree tree;
+    ImageSettings settings;
+};
+
+// Checks the set and its CD root as the image needs them, walks the CD root
+// and chooses the label and the time of every entry: SOURCE_DATE_EPOCH when
+// it holds a whole number of seconds, else the newest file put on the disc.
+// Reads the files but writes nothing.
+DiscPlan planDiscImage(const DiscPlanRequest& request);
+
+// True when a finding of the report is an error: the image is then refused
+// unless the author asks for it anyway.
+bool hasErrors(const check::CheckReport& report);
+
+// True when the image `path` would lie in `cdRoot` or below it, where it
+// would be written into the tree it is made of. Both are taken with their
+// links resolved, as far as they exist, so that a link cannot hide the one
+// inside the other.
+bool liesInCdRoot(const std::string& path, const std::string& cdRoot);
+
+} // namespace orv::disc

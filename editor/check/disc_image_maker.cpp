@@ -1,0 +1,171 @@
+#include "disc_image_maker.h"
+
+#include "editor_model.h"
+#include "findings_window.h"
+#include "fit_report.h"
+#include "message_text.h"
+#include "set_check.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <filesystem>
+
+namespace orv {
+
+DiscImageMaker::DiscImageMaker(EditorModel& editor, FindingsWindow& findings)
+    : m_editor(editor), m_findings(findings), m_model(editor.layer()) {
+    m_progress = std::make_unique<QWidget>(nullptr, Qt::Window);
+    m_progress->setObjectName(QStringLiteral("DiscImageProgress"));
+    m_progress->setWindowTitle(QString::fromLatin1(DiscImageModel::kTitle));
+    auto* layout = new QVBoxLayout(m_progress.get());
+    m_progressText = new QLabel(m_progress.get());
+    m_progressText->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_progressText);
+    m_progressBar = new QProgressBar(m_progress.get());
+    m_progressBar->setRange(0, 100);
+    layout->addWidget(m_progressBar);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_progressCancel = new QPushButton(QStringLiteral("Cancel"), m_progress.get());
+    buttons->addWidget(m_progressCancel);
+    layout->addLayout(buttons);
+    connect(m_progressCancel, &QPushButton::clicked, this, [this] { cancel(); });
+    // The one place this window waits on time.
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setSingleShot(true);
+    connect(m_progressTimer, &QTimer::timeout, this, [this] { showProgress(); });
+}
+
+DiscImageMaker::~DiscImageMaker() {
+    m_stop = true;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void DiscImageMaker::makeDiscImage() {
+    if (running())
+        return;
+    m_stop = false;
+    m_menusChecked = 0;
+    disc::DiscPlanRequest request;
+    request.setFolder = m_editor.programDirectory();
+    request.cdRoot = m_editor.cdRoot();
+    request.stop = &m_stop;
+    request.menusDone = &m_menusChecked;
+    startWork(Stage::checking, [this, request, before = beforeCheck] {
+        if (before)
+            before();
+        m_plan = disc::planDiscImage(request);
+    });
+}
+
+void DiscImageMaker::startWork(Stage stage, std::function<void()> work) {
+    m_stage = stage;
+    const int job = ++m_job;
+    m_worker = std::thread([this, job, work = std::move(work)] {
+        work();
+        QMetaObject::invokeMethod(
+            this, [this, job] { finishStep(job); }, Qt::QueuedConnection);
+    });
+    m_progressTimer->start(kProgressDelayMs);
+}
+
+void DiscImageMaker::showProgress() {
+    if (m_stage == Stage::checking) {
+        const int menus = m_menusChecked;
+        m_progressText->setText(
+            QStringLiteral("Checking the menu set and its CD root: %1 %2 checked so far.")
+                .arg(menus)
+                .arg(menus == 1 ? QStringLiteral("menu") : QStringLiteral("menus")));
+        m_progressBar->hide();
+    } else if (m_stage == Stage::writing) {
+        const std::uint64_t total = m_total;
+        const std::uint64_t written = std::min<std::uint64_t>(m_written, total);
+        const int percent = total == 0 ? 0 : static_cast<int>(written * 100 / total);
+        const std::string name = std::filesystem::path(m_image).filename().string();
+        m_progressText->setText(
+            QStringLiteral("Writing %1: %2% (%3 of %4)")
+                .arg(toQString(name))
+                .arg(percent)
+                .arg(toQString(disc::megabytes(written)), toQString(disc::megabytes(total))));
+        m_progressBar->setValue(percent);
+        m_progressBar->show();
+    } else {
+        return;
+    }
+    if (m_progress->isHidden()) {
+        m_progress->show();
+        m_progress->raise();
+    }
+    m_progressTimer->start(kProgressStepMs);
+}
+
+void DiscImageMaker::cancel() {
+    m_stop = true;
+    m_progressTimer->stop();
+    m_progress->hide();
+}
+
+void DiscImageMaker::waitForStep() {
+    finishStep(m_job);
+}
+
+void DiscImageMaker::finishStep(int job) {
+    // Called by the worker when it ends, and by waitForStep before that call
+    // arrives; whichever comes second, or the call of an earlier worker,
+    // finds nothing to do.
+    if (job != m_job || !m_worker.joinable())
+        return;
+    m_worker.join();
+    m_progressTimer->stop();
+    m_progress->hide();
+    if (m_stage == Stage::checking)
+        checkEnded();
+    else if (m_stage == Stage::writing)
+        writeEnded();
+}
+
+void DiscImageMaker::checkEnded() {
+    // Questions follow, each with an event loop of its own: a second F7
+    // meanwhile must find the image on its way.
+    m_stage = Stage::deciding;
+    std::optional<std::string> image;
+    if (!m_stop && !m_plan.report.stopped) {
+        if (disc::hasErrors(m_plan.report))
+            m_findings.showRows(
+                findingRows(m_plan.report, m_editor.programDirectory(), m_editor.currentMenuFile()),
+                m_editor.flags().modified, m_editor.cdRoot());
+        if (m_model.makeAfterCheck(m_plan.report))
+            image = m_model.chooseImage(m_editor.cdRoot());
+    }
+    if (!image) {
+        m_plan = {};
+        m_stage = Stage::idle;
+        return;
+    }
+    m_image = *image;
+    m_written = 0;
+    m_total = 0;
+    startWork(Stage::writing, [this, target = m_image, hook = whileWriting] {
+        m_result = disc::writeDiscImage(m_plan.tree, m_plan.settings, target,
+                                        [this, &hook](std::uint64_t written, std::uint64_t total) {
+                                            m_written = written;
+                                            m_total = total;
+                                            if (hook)
+                                                hook();
+                                            return !m_stop;
+                                        });
+    });
+}
+
+void DiscImageMaker::writeEnded() {
+    m_stage = Stage::idle;
+    m_plan = {};
+    m_model.tellOutcome(m_image, m_result, m_editor.flags().modified);
+}
+
+} // namespace orv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "image_writer.h"
+#include "menu_set_check.h"
+#include "window_layer.h"
+
+#include <optional>
+#include <string>
+
+namespace orv {
+
+// The author's side of F7, without windows: whether to go on after the
+// check, where the image goes, and what came of it. Every question and
+// message goes through the window layer.
+class DiscImageModel {
+  public:
+    static constexpr const char* kTitle = "Make Disc Image";
+    static constexpr const char* kFilter = "Disc images (*.iso)";
+    static constexpr const char* kMakeAnyway =
+        "The check found errors in the menu set; the \"Check Menu Set\" window lists them.\r"
+        "A disc made from it will not work as it should.\r"
+        "\r"
+        "Make it anyway?";
+    static constexpr const char* kInCdRoot =
+        "The disc image cannot be saved in the folder the disc is made of:\r";
+    static constexpr const char* kChooseOutside = "Please choose a place outside it.";
+    static constexpr const char* kWritten = "Disc image written:\r";
+    static constexpr const char* kNotWritten = "The disc image could not be written: ";
+    static constexpr const char* kUnsavedNote =
+        "The open menu has unsaved changes; the image holds the files as saved.";
+
+    explicit DiscImageModel(WindowLayer& layer) : m_layer(layer) {}
+
+    // Where the name of the set's last image is kept; none is kept until
+    // this is set.
+    void setImageNameFile(std::string path) { m_imageNameFile = std::move(path); }
+
+    // After the check: true when the image is to be made, which it is when
+    // no finding is an error or when the author, asked, says to make it anyway.
+    bool makeAfterCheck(const check::CheckReport& report);
+
+    // The save dialog, opening on the set's last image or else on
+    // `suggestedImagePath`. Gives the chosen path, and keeps it as the set's
+    // last image; nothing when the author cancels, or when the path lies in
+    // the CD root, which a message then says.
+    std::optional<std::string> chooseImage(const std::string& cdRoot);
+
+    // Tells how the image came out: its path, size and what it fits on, or
+    // why it was not written. A cancelled image is told nothing: the author
+    // asked for that.
+    void tellOutcome(const std::string& image, const disc::WriteResult& result,
+                     bool unsavedChanges);
+
+    // The image the save dialog offers first for a CD root: beside it, named
+    // after it, "/discs/product" giving "/discs/product.iso".
+    static std::string suggestedImagePath(const std::string& cdRoot);
+
+    // The set's last image, or "" when none is kept or the file holds no
+    // absolute path.
+    std::string lastImage() const;
+
+  private:
+    void keepLastImage(const std::string& image) const;
+
+    WindowLayer& m_layer;
+    std::string m_imageNameFile;
+};
+
+} // namespace orv
