@@ -27,17 +27,32 @@ Clock& programClock() {
     return current != nullptr ? *current : realClock();
 }
 
-qint64 RealClock::now() const {
+namespace {
+
+qint64 realNanoseconds() {
     static const QElapsedTimer started = [] {
         QElapsedTimer timer;
         timer.start();
         return timer;
     }();
-    return started.elapsed();
+    return started.nsecsElapsed();
+}
+
+// Whole milliseconds, rounded up, so that a wait that ends at a time read
+// from the clock never ends before that moment has really come: a beat
+// anchored at a rounded-down reading would make its first frame short.
+qint64 upToMilliseconds(qint64 nanoseconds) {
+    return (nanoseconds + 999'999) / 1'000'000;
+}
+
+} // namespace
+
+qint64 RealClock::now() const {
+    return upToMilliseconds(realNanoseconds());
 }
 
 void RealClock::waitUntil(qint64 due) {
-    const qint64 wait = due - now();
+    const qint64 wait = upToMilliseconds(due * 1'000'000 - realNanoseconds());
     if (wait <= 0) {
         QCoreApplication::processEvents();
         return;
