@@ -1,6 +1,7 @@
 #include "panel_window.h"
 
 #include "animation_styles.h"
+#include "clock.h"
 #include "fonts.h"
 #include "history_keys.h"
 #include "information_text.h"
@@ -24,7 +25,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace orv {
 namespace {
@@ -169,7 +169,7 @@ void PanelWindow::createControls() {
     m_exit->setObjectName("Command1");
     place(m_exit, 2280, 7740, 735, 495);
 
-    m_nudgeTimer = new QTimer(this);
+    m_nudgeTimer = new ClockTimer(this);
     m_nudgeTimer->setObjectName("Timer1");
     m_nudgeTimer->setInterval(40);
 

@@ -15,9 +15,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
-class QTimer;
 
 namespace orv {
+
+class ClockTimer;
 
 // The settings panel "Menu Editor - Orvanta": every control at its place in
 // twips, named as the editor's documentation names it (HScroll1, Label2,
@@ -86,7 +87,7 @@ class PanelWindow : public QWidget {
     QGroupBox* m_information = nullptr;        // Frame4
     QPushButton* m_doneReading = nullptr;
     QPushButton* m_viewHelp = nullptr;
-    QTimer* m_nudgeTimer = nullptr; // Timer1
+    ClockTimer* m_nudgeTimer = nullptr; // Timer1
 };
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "wizard_window.h"
 
 #include "application_titles.h"
+#include "clock.h"
 #include "file_names.h"
 #include "fonts.h"
 #include "help_opener.h"
@@ -21,7 +22,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace orv {
 namespace {
@@ -72,12 +72,12 @@ WizardWindow::WizardWindow(WindowLayer& layer, std::string programDirectory, int
     createButtons();
     connectEntries();
 
-    m_timer1 = new QTimer(this);
+    m_timer1 = new ClockTimer(this);
     m_timer1->setObjectName("Timer1");
-    connect(m_timer1, &QTimer::timeout, this, [this] { highlightTick(); });
-    m_timer2 = new QTimer(this);
+    connect(m_timer1, &ClockTimer::timeout, this, [this] { highlightTick(); });
+    m_timer2 = new ClockTimer(this);
     m_timer2->setObjectName("Timer2");
-    connect(m_timer2, &QTimer::timeout, this, [this] { flashTick(); });
+    connect(m_timer2, &ClockTimer::timeout, this, [this] { flashTick(); });
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { showHelp(); });

@@ -18,9 +18,10 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace orv {
+
+class ClockTimer;
 
 // The wizard's window Form1: the side banner, the fourteen stage pages
 // StageF(0..13) at (840, 120) twips, Back, Next and Cancel. It owns the
@@ -48,8 +49,8 @@ class WizardWindow : public QWidget, public WizardView {
     CommandStagePage& commandStage() { return *m_command; }
     SizeStages& sizeStages() { return *m_sizes; }
     FinishPage& finishPage() { return *m_finish; }
-    QTimer* highlightTimer() const { return m_timer1; }
-    QTimer* flashTimer() const { return m_timer2; }
+    ClockTimer* highlightTimer() const { return m_timer1; }
+    ClockTimer* flashTimer() const { return m_timer2; }
 
     // Cancel (or Exit): closes the window when the state says the run ends.
     void cancel();
@@ -89,8 +90,8 @@ class WizardWindow : public QWidget, public WizardView {
     QPushButton* m_back = nullptr;   // Command1(0)
     QPushButton* m_next = nullptr;   // Command1(1)
     QPushButton* m_cancel = nullptr; // Command2
-    QTimer* m_timer1 = nullptr;
-    QTimer* m_timer2 = nullptr;
+    ClockTimer* m_timer1 = nullptr;
+    ClockTimer* m_timer2 = nullptr;
     bool m_sweeping = false;
     bool m_sweepAgain = false;
 };

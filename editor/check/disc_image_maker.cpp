@@ -1,5 +1,7 @@
 #include "disc_image_maker.h"
 
+#include "clock.h"
+
 #include "editor_model.h"
 #include "findings_window.h"
 #include "fit_report.h"
@@ -10,7 +12,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -35,9 +36,9 @@ DiscImageMaker::DiscImageMaker(EditorModel& editor, FindingsWindow& findings)
     layout->addLayout(buttons);
     connect(m_progressCancel, &QPushButton::clicked, this, [this] { cancel(); });
     // The one place this window waits on time.
-    m_progressTimer = new QTimer(this);
+    m_progressTimer = new ClockTimer(this);
     m_progressTimer->setSingleShot(true);
-    connect(m_progressTimer, &QTimer::timeout, this, [this] { showProgress(); });
+    connect(m_progressTimer, &ClockTimer::timeout, this, [this] { showProgress(); });
 }
 
 DiscImageMaker::~DiscImageMaker() {

@@ -14,11 +14,11 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 class QWidget;
 
 namespace orv {
 
+class ClockTimer;
 class EditorModel;
 class FindingsWindow;
 
@@ -50,7 +50,7 @@ class DiscImageMaker : public QObject {
     QLabel* progressText() const { return m_progressText; }
     QProgressBar* progressBar() const { return m_progressBar; }
     QPushButton* progressCancel() const { return m_progressCancel; }
-    QTimer* progressTimer() const { return m_progressTimer; }
+    ClockTimer* progressTimer() const { return m_progressTimer; }
 
     // Run on the worker thread: before the check, and after each piece of
     // the image is written. Tests hold a step running with them.
@@ -89,7 +89,7 @@ class DiscImageMaker : public QObject {
     QLabel* m_progressText = nullptr;
     QProgressBar* m_progressBar = nullptr;
     QPushButton* m_progressCancel = nullptr;
-    QTimer* m_progressTimer = nullptr;
+    ClockTimer* m_progressTimer = nullptr;
 };
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "menu_tools.h"
 
 #include "canvas_window.h"
+#include "clock.h"
 #include "disc_image_maker.h"
 #include "editor_model.h"
 #include "findings_window.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -39,9 +39,9 @@ MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& pan
     buttons->addWidget(m_progressCancel);
     layout->addLayout(buttons);
     connect(m_progressCancel, &QPushButton::clicked, this, [this] { cancelCheck(); });
-    m_progressTimer = new QTimer(this);
+    m_progressTimer = new ClockTimer(this);
     m_progressTimer->setSingleShot(true);
-    connect(m_progressTimer, &QTimer::timeout, this, [this] { showCheckProgress(); });
+    connect(m_progressTimer, &ClockTimer::timeout, this, [this] { showCheckProgress(); });
 
     for (QWidget* window : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&canvas),
                             static_cast<QWidget*>(m_findings.get())}) {

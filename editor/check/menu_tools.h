@@ -12,11 +12,11 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace orv {
 
 class CanvasWindow;
+class ClockTimer;
 class DiscImageMaker;
 class EditorModel;
 class FindingsWindow;
@@ -58,7 +58,7 @@ class MenuTools : public QObject {
     QWidget* progressWindow() const { return m_progress.get(); }
     QLabel* progressText() const { return m_progressText; }
     QPushButton* progressCancel() const { return m_progressCancel; }
-    QTimer* progressTimer() const { return m_progressTimer; }
+    ClockTimer* progressTimer() const { return m_progressTimer; }
 
     // Runs on the check's thread before each check; tests hold a check
     // running with it.
@@ -86,7 +86,7 @@ class MenuTools : public QObject {
     std::unique_ptr<QWidget> m_progress;
     QLabel* m_progressText = nullptr;
     QPushButton* m_progressCancel = nullptr;
-    QTimer* m_progressTimer = nullptr;
+    ClockTimer* m_progressTimer = nullptr;
 };
 
 } // namespace orv

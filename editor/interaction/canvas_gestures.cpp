@@ -2,6 +2,7 @@
 
 #include "canvas_interaction.h"
 #include "canvas_window.h"
+#include "clock.h"
 #include "nudge_cell.h"
 #include "panel_window.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <utility>
 
 namespace orv {
@@ -56,13 +56,13 @@ CanvasGestures::CanvasGestures(CanvasInteraction& interaction, CanvasWindow& can
         m_cells[i]->installEventFilter(this);
     }
 
-    m_timer = panel.findChild<QTimer*>(QStringLiteral("Timer1"));
+    m_timer = panel.findChild<ClockTimer*>(QStringLiteral("Timer1"));
     if (m_timer == nullptr) {
-        m_timer = new QTimer(&panel);
+        m_timer = new ClockTimer(&panel);
         m_timer->setObjectName(QStringLiteral("Timer1"));
     }
     m_timer->stop();
-    connect(m_timer, &QTimer::timeout, this, [this] { m_interaction.onNudgeTick(); });
+    connect(m_timer, &ClockTimer::timeout, this, [this] { m_interaction.onNudgeTick(); });
     m_interaction.setRepeatTimer = [this](int interval) {
         if (interval > 0)
             m_timer->start(interval);

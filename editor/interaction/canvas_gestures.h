@@ -4,11 +4,10 @@
 #include <array>
 #include <utility>
 
-class QTimer;
-
 namespace orv {
 
 class CanvasInteraction;
+class ClockTimer;
 class CanvasWindow;
 class NudgeCell;
 class PanelWindow;
@@ -32,7 +31,7 @@ class CanvasGestures : public QObject {
     CanvasGestures& operator=(const CanvasGestures&) = delete;
 
     NudgeCell* nudge(int cell) const { return m_cells.at(cell); }
-    QTimer* timer1() const { return m_timer; }
+    ClockTimer* timer1() const { return m_timer; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,7 +49,7 @@ class CanvasGestures : public QObject {
 
     CanvasInteraction& m_interaction;
     CanvasWindow& m_canvas;
-    QTimer* m_timer = nullptr;
+    ClockTimer* m_timer = nullptr;
     std::array<NudgeCell*, 9> m_cells{};
     // A left press on the text area or the background, for their clicks.
     bool m_labelPressed = false;

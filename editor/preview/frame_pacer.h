@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QtGlobal>
 
 namespace orv {
 
@@ -29,13 +29,13 @@ class FramePacer {
 
     explicit FramePacer(int intervalMilliseconds = kFrameMilliseconds);
 
-    // Returns when the next frame is due, having run the event loop at least
-    // once. The timer it uses ends with the wait.
+    // Returns when the next frame is due by the program's clock, having run
+    // the event loop at least once.
     void waitForNextFrame();
 
   private:
     int m_interval;
-    QElapsedTimer m_clock;
+    bool m_started = false;
     qint64 m_nextDue = 0;
 };
 

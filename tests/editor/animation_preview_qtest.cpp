@@ -5,6 +5,7 @@
 // middle of a preview is saved there as preview_spill.png.
 
 #include "canvas_window.h"
+#include "clock.h"
 #include "editor_model.h"
 #include "editor_windows.h"
 #include "frame_pacer.h"
@@ -36,6 +37,7 @@ struct PreviewEditor {
     // What each frame found, and what to do in a given frame (from 1).
     std::vector<bool> listEnabledAtFrame;
     std::vector<QRect> firstButtonAtFrame;
+    std::vector<qint64> clockAtFrame;
     std::map<int, std::function<void()>> during;
 
     PreviewEditor() {
@@ -72,6 +74,7 @@ struct PreviewEditor {
         preview.waitForFrame = [this, paced, wait] {
             listEnabledAtFrame.push_back(list->isEnabled());
             firstButtonAtFrame.push_back(windows->canvas().lButton(0)->geometry());
+            clockAtFrame.push_back(orv::programClock().now());
             const auto it = during.find(static_cast<int>(listEnabledAtFrame.size()));
             if (it != during.end())
                 it->second();
@@ -138,18 +141,32 @@ class AnimationPreviewTest : public QObject {
         QCOMPARE(e.firstButtonAtFrame[45], QRect(24, 60, 140, 28));
     }
 
+    void framesFollowAFixedPace_data() {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("frames");
+        // Spill Out, Top Down: each button after the first slides 28 + 6
+        // pixels out of the one before, plus its last frame.
+        QTest::newRow("two buttons") << 2 << 35;
+        QTest::newRow("twenty buttons") << 20 << 19 * 35;
+    }
+    // On a clock moved by hand the preview takes no real time, and each
+    // frame still falls exactly one beat after the one before.
     void framesFollowAFixedPace() {
+        QFETCH(int, buttons);
+        QFETCH(int, frames);
+        orv::ManualClock clock;
+        clock.advance(1000);
         PreviewEditor e;
         QVERIFY(e.start());
         e.watchFrames(true);
-        e.editor->panel().setButtonCount(2);
-        QElapsedTimer clock;
-        clock.start();
-        e.editor->panel().chooseAnimationStyle(6); // one spill: 28 + 6 + 1 frames
-        const qint64 elapsed = clock.elapsed();
-        QCOMPARE(e.listEnabledAtFrame.size(), std::size_t(35));
-        QVERIFY2(elapsed >= 34 * orv::FramePacer::kFrameMilliseconds,
-                 QByteArray::number(elapsed).constData());
+        e.editor->panel().setButtonCount(buttons);
+        e.editor->panel().chooseAnimationStyle(6);
+        QCOMPARE(e.clockAtFrame.size(), std::size_t(frames));
+        const qint64 first = e.clockAtFrame[0];
+        QVERIFY(first >= 1000);
+        for (std::size_t k = 0; k < e.clockAtFrame.size(); ++k)
+            QCOMPARE(e.clockAtFrame[k], first + qint64(k) * orv::FramePacer::kFrameMilliseconds);
+        QCOMPARE(clock.now(), first + qint64(frames) * orv::FramePacer::kFrameMilliseconds);
     }
 
     void closingTheEditorEndsThePreview() {

@@ -6,6 +6,7 @@
 
 #include "../platform/modal_answerer.h"
 #include "canvas_gestures.h"
+#include "clock.h"
 #include "editor_windows_fixture.h"
 #include "interaction_messages.h"
 #include "nudge_cell.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 using namespace orv;
@@ -24,19 +24,22 @@ namespace {
 // The editor with its real windows on a two-button menu over a 320 x 240
 // background: button 1 at (40, 30) pixels, 100 x 25, a gap of 5; the text
 // area at 16, 16, 200, 120 pixels.
-struct Editor : WindowedEditor {
+// Set up before the windows and ended after them, so that every timer of
+// theirs runs on it.
+struct OwnClock {
+    ManualClock clock;
+};
+
+struct Editor : OwnClock, WindowedEditor {
     Editor() : WindowedEditor(Backdrop{320, 240, QColor(40, 70, 110)}) {
         QVERIFY(QTest::qWaitForWindowExposed(&canvas()));
     }
     QWindow* window() { return canvas().windowHandle(); }
     QPoint buttonTopLeft(int k) { return canvas().lButton(k)->geometry().topLeft(); }
     const CanvasState& state() { return model->canvas().state(); }
-    QTimer* timer1() { return windows->panel().findChild<QTimer*>("Timer1"); }
+    ClockTimer* timer1() { return windows->panel().findChild<ClockTimer*>("Timer1"); }
     // One tick of Timer1 without waiting for it.
-    void tick() {
-        QTimerEvent event(timer1()->timerId());
-        QCoreApplication::sendEvent(timer1(), &event);
-    }
+    void tick() { clock.advance(timer1()->interval()); }
     void shoot(QWidget* widget, const char* name) {
         const QByteArray dir = qgetenv("ORV_GESTURE_SCREENSHOTS");
         if (!dir.isEmpty())

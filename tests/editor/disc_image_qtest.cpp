@@ -4,6 +4,7 @@
 // and the closing message. Every image is read back by xorriso, a reader
 // that is not the writer.
 
+#include "clock.h"
 #include "disc_image_maker.h"
 #include "editor_windows_fixture.h"
 #include "file_size_limit.h"

@@ -2,6 +2,7 @@
 // saved, a double-click that brings the button forward, and the test run of
 // the menu as the editor shows it.
 
+#include "clock.h"
 #include "editor_windows_fixture.h"
 #include "findings_window.h"
 #include "menu_set_fixture.h"
@@ -133,6 +134,7 @@ class MenuToolsTest : public QObject {
         std::promise<void> release;
         const std::shared_future<void> released = release.get_future().share();
         tools.beforeCheck = [released] { released.wait(); };
+        ManualClock clock;
         tools.checkMenuSet();
         QVERIFY(tools.checkRunning());
         QVERIFY(tools.progressTimer()->isActive());
@@ -146,7 +148,9 @@ class MenuToolsTest : public QObject {
         QVERIFY(answered);
 
         // Half a second on, the progress shows, and is brought up to date.
-        tools.showCheckProgress();
+        clock.advance(499);
+        QVERIFY(tools.progressWindow()->isHidden());
+        clock.advance(1);
         QVERIFY(tools.progressWindow()->isVisible());
         QCOMPARE(tools.progressWindow()->windowTitle(), QString("Check Menu Set"));
         QCOMPARE(tools.progressText()->text(),

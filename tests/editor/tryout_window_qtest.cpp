@@ -1,5 +1,6 @@
 // The test run's window on real widgets, offscreen, on a real menu set.
 
+#include "clock.h"
 #include "menu_set_fixture.h"
 #include "scripted_window_layer.h"
 #include "tryout_window.h"
@@ -65,6 +66,8 @@ struct Run {
     }
     QString text() const { return window.textArea()->text(); }
 
+    // First in, last out: the arrivals play on it without real waiting.
+    orv::ManualClock clock;
     orv::testing::MenuSet set;
     orv::testing::ScriptedWindowLayer layer;
     orv::TryoutModel model{layer, set.path()};
@@ -181,12 +184,16 @@ class TryoutWindowTest : public QObject {
         orv::MenuDefinition more = orv::testing::subMenu();
         more.animationStyle = 12; // fly in from the corner, bottom up: 101 frames a button
         r.set.writeMenu("orvamore.ini", more);
-        // Back to the first menu while the second button is still flying.
-        QTimer::singleShot(100, &r.window,
-                           [&] { QTest::mouseClick(r.window.button(0), Qt::LeftButton); });
+        // Back to the first menu 100 ms into the arrival, while the first
+        // button to come is still flying: its twelfth frame is the last.
+        orv::ClockTimer click;
+        click.setSingleShot(true);
+        QObject::connect(&click, &orv::ClockTimer::timeout, &r.window,
+                         [&] { QTest::mouseClick(r.window.button(0), Qt::LeftButton); });
+        click.start(100);
         const int before = r.window.framesShown();
         QTest::mouseClick(r.window.button(2), Qt::LeftButton);
-        QVERIFY(r.window.framesShown() - before < 202);
+        QCOMPARE(r.window.framesShown() - before, 12);
         QCOMPARE(r.window.windowTitle(), QString("Main"));
         QCOMPARE(r.window.button(0)->geometry(), QRect(10, 10, 100, 20));
         QCOMPARE(r.window.button(1)->geometry(), QRect(10, 35, 100, 20));

@@ -7,6 +7,7 @@
 
 #include "canvas_window.h"
 #include "classic_style.h"
+#include "clock.h"
 #include "editor_messages.h"
 #include "editor_model.h"
 #include "editor_windows.h"
@@ -19,6 +20,7 @@
 #include "soak_harness.h"
 #include "tryout_window.h"
 
+#include "clock.h"
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QDir>
@@ -27,8 +29,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <cstdio>
 #include <map>
@@ -322,9 +322,9 @@ class EditorSoak : public ProgramSoak {
     // an author who has seen enough does.
     void impatient(TryoutWindow* tryout, const std::function<void()>& gesture) {
         m_endedDuringArrival = false;
-        QTimer escape;
+        ClockTimer escape;
         escape.setSingleShot(true);
-        QObject::connect(&escape, &QTimer::timeout, [this, tryout] {
+        QObject::connect(&escape, &ClockTimer::timeout, [this, tryout] {
             if (!tryout->isVisible())
                 return;
             m_endedDuringArrival = true;

@@ -1,5 +1,6 @@
 #include "soak_harness.h"
 
+#include "clock.h"
 #include "menu_definition.h"
 #include "qt_window_layer.h"
 
@@ -270,7 +271,7 @@ const char* GestureMaker::drag(QWidget* widget) {
     const int steps = m_random.below(6);
     if (steps == 0) {
         // A hold in place, as on a nudge cell, for a random number of ticks.
-        QTest::qWait(m_random.below(300));
+        passTime(m_random.below(300));
     }
     for (int i = 0; i < steps && alive; ++i) {
         at += QPoint(m_random.below(81) - 40, m_random.below(81) - 40);
@@ -491,35 +492,71 @@ void finishPendingClicks(const std::vector<QWidget*>& windows) {
         QTest::qWait(10);
 }
 
+namespace {
+
+ManualClock*& soakClock() {
+    static ManualClock* clock = nullptr;
+    return clock;
+}
+
+} // namespace
+
+void passTime(int milliseconds) {
+    if (soakClock() != nullptr) {
+        soakClock()->advance(milliseconds);
+        QCoreApplication::processEvents();
+    } else {
+        QTest::qWait(milliseconds);
+    }
+}
+
 Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs) {
     std::vector<QPointer<QTimer>> timers;
+    std::vector<QPointer<ClockTimer>> clockTimers;
     std::vector<QPointer<QAbstractSlider>> bars;
     for (QWidget* window : windows) {
         for (QTimer* timer : window->findChildren<QTimer*>())
             timers.emplace_back(timer);
+        for (ClockTimer* timer : window->findChildren<ClockTimer*>())
+            clockTimers.emplace_back(timer);
         // A scroll bar steps by a timer of its own while an arrow is held.
         for (QAbstractSlider* bar : window->findChildren<QAbstractSlider*>())
             bars.emplace_back(bar);
     }
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
+    // Each round lets 10 ms pass on the programs' clock, and really waits
+    // them only while a timer of the toolkit still runs.
+    for (int waited = 0;; waited += 10) {
         std::string running;
+        bool realOnes = false;
         for (const auto& timer : timers) {
+            if (timer && timer->isActive()) {
+                realOnes = true;
+                running += " " + timer->objectName().toStdString() + "(" +
+                           timer->parent()->objectName().toStdString() + ")";
+            }
+        }
+        for (const auto& timer : clockTimers) {
             if (timer && timer->isActive())
                 running += " " + timer->objectName().toStdString() + "(" +
                            timer->parent()->objectName().toStdString() + ")";
         }
         for (const auto& bar : bars) {
-            if (bar && SliderPeek::repeating(*bar) != QAbstractSlider::SliderNoAction)
+            if (bar && SliderPeek::repeating(*bar) != QAbstractSlider::SliderNoAction) {
+                realOnes = true;
                 running += " the repeat of " + bar->objectName().toStdString();
+            }
         }
         if (running.empty())
             return {};
-        if (clock.elapsed() > graceMs)
+        if (waited > graceMs)
             return "timers still running " + std::to_string(graceMs) +
                    " ms after the gesture:" + running;
-        QTest::qWait(10);
+        if (soakClock() != nullptr)
+            soakClock()->advance(10);
+        if (realOnes || soakClock() == nullptr)
+            QTest::qWait(10);
+        else
+            QCoreApplication::processEvents();
     }
 }
 
@@ -564,6 +601,13 @@ QString ProgramSoak::directory() const {
 }
 
 int runSoak(const char* program, const SoakOptions& options, ProgramSoak& soak) {
+    // Every timed behaviour of the programs runs on this clock, moved on
+    // whenever they wait, so previews and arrivals take no real time.
+    ManualClock clock;
+    soakClock() = &clock;
+    struct Forget {
+        ~Forget() { soakClock() = nullptr; }
+    } forget;
     Watchdog watchdog(options.boundMs);
     QElapsedTimer total;
     total.start();

@@ -155,15 +155,19 @@ class GestureMaker {
 // must not take that click for the gesture's own doing.
 void finishPendingClicks(const std::vector<QWidget*>& windows);
 
+// Lets `milliseconds` pass for the programs' timed behaviour: the soak runs
+// them on a clock moved by hand, so a hold or a pause costs no real time.
+void passTime(int milliseconds);
+
 // What a scroll bar repeats while its arrow or page area is held
 // (SliderNoAction when nothing); the slider keeps it to its subclasses.
 struct SliderPeek : QAbstractSlider {
     static SliderAction repeating(const QAbstractSlider& bar);
 };
 
-// Timers of `windows` still running `graceMs` after a gesture, while no
-// button is held, and scroll bars still repeating: named by their object
-// names. Timers in `mayRun` (by object
+// Timers of `windows` (the toolkit's and those on the program's clock)
+// still running `graceMs` after a gesture, while no button is held, and
+// scroll bars still repeating: named by their object names. Timers in `mayRun` (by object
 // name) are left alone.
 Failure runawayTimers(const std::vector<QWidget*>& windows, int graceMs);
 

@@ -1,3 +1,4 @@
+#include "clock.h"
 #include "file_location_dialog.h"
 #include "scripted_window_layer.h"
 #include "wizard_window.h"
@@ -254,6 +255,7 @@ void CommandAndSizePagesTest::stageTextsAndStartValues() {
 }
 
 void CommandAndSizePagesTest::programPickedInTheDialogBecomesTheCommand() {
+    ManualClock clock;
     WizardWindow& window = open();
     toCommandStage();
     testing::answerNextModal([](QWidget* modal) {
@@ -270,7 +272,10 @@ void CommandAndSizePagesTest::programPickedInTheDialogBecomesTheCommand() {
     QCOMPARE(m_layer->shown, std::vector<ScriptedWindowLayer::Shown>{kCreated});
     QVERIFY(window.flashTimer()->isActive());
     QCOMPARE(window.flashTimer()->interval(), 100);
-    QTRY_VERIFY(!window.flashTimer()->isActive());
+    clock.advance(399);
+    QVERIFY(window.flashTimer()->isActive());
+    clock.advance(1);
+    QVERIFY(!window.flashTimer()->isActive());
     QCOMPARE(window.state().flashCount(), 0);
     // Stored with the button when the author moves on.
     for (int i = 0; i < 4; ++i)
@@ -307,6 +312,7 @@ void CommandAndSizePagesTest::aFileOffTheCdIsToldUnderTheCommandBox() {
 }
 
 void CommandAndSizePagesTest::exitButtonStillFlashesAndTells() {
+    ManualClock clock;
     WizardWindow& window = open();
     toCommandStage();
     QTest::keyClicks(commandBox(), "\\old.exe");
@@ -318,7 +324,8 @@ void CommandAndSizePagesTest::exitButtonStillFlashesAndTells() {
     expectResting("");
     QCOMPARE(m_layer->shown, (std::vector<ScriptedWindowLayer::Shown>{kCreated, kCreated}));
     QVERIFY(window.flashTimer()->isActive());
-    QTRY_VERIFY(!window.flashTimer()->isActive());
+    clock.advance(400);
+    QVERIFY(!window.flashTimer()->isActive());
     QCOMPARE(commandBox()->palette().color(QPalette::Text),
              QApplication::palette().color(QPalette::Text));
 }

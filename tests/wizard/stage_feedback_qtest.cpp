@@ -3,6 +3,7 @@
 // change on release, and the red of a command just built.
 
 #include "classic_style.h"
+#include "clock.h"
 #include "command_stage_page.h"
 #include "highlight_box.h"
 #include "scripted_window_layer.h"
@@ -21,7 +22,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace orv {
 namespace {
@@ -43,6 +43,8 @@ class StageFeedbackTest : public QObject {
     Q_OBJECT
 
   private:
+    // The wizard's timers run on it, and fire only when the test says.
+    ManualClock m_clock;
     QTemporaryDir m_directory;
     std::unique_ptr<ColourWatchingLayer> m_layer;
     std::unique_ptr<WizardWindow> m_window;
@@ -66,10 +68,7 @@ class StageFeedbackTest : public QObject {
     }
     // One tick of Timer1, without waiting for it: the sweep runs to its end,
     // since the scripted yield lets nothing else happen.
-    void tickTimer1() {
-        QTimerEvent event(m_window->highlightTimer()->timerId());
-        QCoreApplication::sendEvent(m_window->highlightTimer(), &event);
-    }
+    void tickTimer1() { m_clock.advance(m_window->highlightTimer()->interval()); }
 
   private slots:
     void initTestCase() { useClassicStyle(); }

@@ -1,4 +1,5 @@
 #include "classic_style.h"
+#include "clock.h"
 #include "fake_opener.h"
 #include "scripted_window_layer.h"
 #include "side_banner.h"
@@ -19,7 +20,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace orv {
 namespace {
@@ -687,14 +687,20 @@ void WizardWindowTest::flashEndsAfterFourTicks() {
     WizardWindow& window = open();
     QLineEdit* command = window.controls().command;
     const QColor normal = command->palette().color(QPalette::Text);
+    ManualClock clock;
     QList<QColor> seen;
-    QTimer watcher;
-    connect(window.flashTimer(), &QTimer::timeout, &watcher,
-            [&] { seen.append(command->palette().color(QPalette::Text)); });
+    QList<qint64> when;
+    QObject watcher;
+    connect(window.flashTimer(), &ClockTimer::timeout, &watcher, [&] {
+        seen.append(command->palette().color(QPalette::Text));
+        when.append(clock.now());
+    });
     window.startCommandFlash();
     QCOMPARE(window.flashTimer()->interval(), 100);
-    QTRY_VERIFY_WITH_TIMEOUT(!window.flashTimer()->isActive(), 3000);
+    clock.advance(1000);
+    QVERIFY(!window.flashTimer()->isActive());
     QCOMPARE(seen, (QList<QColor>{QColor(255, 0, 0), normal, QColor(255, 0, 0), normal}));
+    QCOMPARE(when, (QList<qint64>{100, 200, 300, 400}));
     QCOMPARE(window.state().flashCount(), 0);
 }
 
