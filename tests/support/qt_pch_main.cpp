@@ -1,2 +1,4 @@
 // Only here to carry the window tests' shared precompiled Qt headers.
-int main() { return 0; }
+int main() {
+    return 0;
+}
