@@ -299,6 +299,7 @@ void CommandAndSizePagesTest::aFileOffTheCdIsToldUnderTheCommandBox() {
     expectResting("\\orvanta\\tool.exe");
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QString("Please note: this file is not on your CD."));
+    QCOMPARE(note->palette().color(QPalette::WindowText), QColor(160, 0, 0));
     // Under the command box, above the divider at 3735 twips, across the box.
     QVERIFY(note->geometry().top() >= commandBox()->geometry().bottom());
     QVERIFY(note->geometry().bottom() < 3735 / 15);

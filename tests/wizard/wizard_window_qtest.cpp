@@ -75,6 +75,7 @@ class WizardWindowTest : public QObject {
     void controlsStandAtTheirPlaces();
     void startShowsTheWelcomePage();
     void lastStageDisablesNextAndFocusesFinish();
+    void keyboardStepsKeepTheFocusOnNextUntilTheLastStage();
     void buttonEntriesTravelWithTheSteps();
     void emptyCaptionIsRefusedOnNext();
     void twentiethButtonDisablesTheChoice();
@@ -90,6 +91,8 @@ class WizardWindowTest : public QObject {
     void locationOptionsNameTheirPlace();
     void textFormatStartsAsTheWizardSays();
     void componentButtonProposesTheSliderValue();
+    void eachComponentButtonSetsItsOwnColour_data();
+    void eachComponentButtonSetsItsOwnColour();
     void sweepLeavesYellowLeftAndRedColumnRight();
     void sweepStartsOverWhenTheBoxIsCleared();
     void sweepEndsWhenTheBoxIsHidden();
@@ -122,6 +125,10 @@ void WizardWindowTest::controlsStandAtTheirPlaces_data() {
                                   << "StageF(0)" << QRect(8, 32, 257, 33);
     QTest::newRow("HLBack(0)") << "HLBack(0)"
                                << "StageF(0)" << QRect(8, 80, 257, 17);
+    QTest::newRow("welcome divider") << "divider"
+                                     << "StageF(0)" << QRect(8, 208, 257, 2);
+    QTest::newRow("Label1(38)") << "Label1(38)"
+                                << "StageF(0)" << QRect(8, 216, 257, 17);
     QTest::newRow("welcome note") << "Label1(37)"
                                   << "StageF(0)" << QRect(8, 232, 257, 57);
     QTest::newRow("Label1(0)") << "Label1(0)"
@@ -174,6 +181,8 @@ void WizardWindowTest::controlsStandAtTheirPlaces_data() {
                                 << "StageF(8)" << QRect(8, 24, 257, 33);
     QTest::newRow("Check1") << "Check1"
                             << "StageF(8)" << QRect(8, 104, 249, 17);
+    QTest::newRow("Label1(18)") << "Label1(18)"
+                                << "StageF(11)" << QRect(8, 24, 257, 73);
     QTest::newRow("Text7") << "Text7"
                            << "StageF(11)" << QRect(8, 120, 257, 161);
     QTest::newRow("colour frame") << "colourFrame"
@@ -192,6 +201,8 @@ void WizardWindowTest::controlsStandAtTheirPlaces_data() {
                                << "styleFrame" << QRect(8, 64, 73, 17);
     QTest::newRow("Check2") << "Check2"
                             << "StageF(12)" << QRect(8, 188, 161, 17);
+    QTest::newRow("sample frame") << "sampleFrame"
+                                  << "StageF(12)" << QRect(8, 216, 257, 73);
     QTest::newRow("sample") << "sample"
                             << "sampleFrame" << QRect(8, 16, 241, 49);
     QTest::newRow("Text9") << "Text9"
@@ -207,7 +218,11 @@ void WizardWindowTest::controlsStandAtTheirPlaces() {
     QFETCH(QString, parent);
     QFETCH(QRect, place);
     open();
-    QWidget* widget = child(name);
+    // Looked for inside its parent: names such as "divider" recur on
+    // several pages.
+    QWidget* holder = parent == m_window->objectName() ? m_window.get() : child(parent);
+    QVERIFY2(holder != nullptr, qPrintable(parent));
+    QWidget* widget = holder->findChild<QWidget*>(name);
     QVERIFY2(widget != nullptr, qPrintable(name));
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     QCOMPARE(widget->geometry(), place);
@@ -246,6 +261,36 @@ void WizardWindowTest::lastStageDisablesNextAndFocusesFinish() {
     QCOMPARE(window.focusWidget(), static_cast<QWidget*>(window.controls().finish));
     QVERIFY(!window.stagePage(13)->isHidden());
     QVERIFY(window.stagePage(12)->isHidden());
+}
+
+void WizardWindowTest::keyboardStepsKeepTheFocusOnNextUntilTheLastStage() {
+    WizardWindow& window = open({}, true);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.nextButton()->setFocus();
+    QWidget* next = window.nextButton();
+    const auto press = [&window] { QTest::keyClick(window.focusWidget(), Qt::Key_Space); };
+    // Space on the focused Next steps on; the focus stays there for the next
+    // press until Next is disabled on the last stage.
+    for (int stage = 1; stage <= 4; ++stage) {
+        press();
+        QCOMPARE(window.state().currentStage(), stage);
+        QCOMPARE(window.focusWidget(), next);
+    }
+    QTest::keyClicks(window.controls().buttonCaption, "Go");
+    window.nextButton()->setFocus();
+    for (int i = 0; i < 4; ++i)
+        press();
+    window.controls().addAnother->click();
+    window.nextButton()->setFocus();
+    for (int stage = 9; stage <= 12; ++stage) {
+        press();
+        QCOMPARE(window.state().currentStage(), stage);
+        QCOMPARE(window.focusWidget(), next);
+    }
+    press();
+    QCOMPARE(window.state().currentStage(), 13);
+    QCOMPARE(window.focusWidget(), static_cast<QWidget*>(window.controls().finish));
 }
 
 void WizardWindowTest::buttonEntriesTravelWithTheSteps() {
@@ -524,6 +569,37 @@ void WizardWindowTest::textFormatStartsAsTheWizardSays() {
     stage.slider(2)->triggerAction(QAbstractSlider::SliderPageStepAdd);
     QCOMPARE(stage.swatch()->palette().color(QPalette::Window), QColor(5, 0, 10));
     QCOMPARE(stage.sample()->palette().color(QPalette::WindowText), QColor(5, 0, 10));
+}
+
+void WizardWindowTest::eachComponentButtonSetsItsOwnColour_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("red") << 0
+                         << "Please enter the Red color value (a integer value between 0 and 255)."
+                         << QColor(200, 0, 0);
+    QTest::newRow("green")
+        << 1 << "Please enter the Green color value (a integer value between 0 and 255)."
+        << QColor(0, 200, 0);
+    QTest::newRow("blue") << 2
+                          << "Please enter the Blue color value (a integer value between 0 and "
+                             "255)."
+                          << QColor(0, 0, 200);
+}
+
+void WizardWindowTest::eachComponentButtonSetsItsOwnColour() {
+    QFETCH(int, index);
+    QFETCH(QString, question);
+    QFETCH(QColor, colour);
+    WizardWindow& window = open();
+    TextFormatStage& stage = window.textFormatStage();
+    m_layer->inputs = {"200"};
+    stage.componentButton(index)->click();
+    QCOMPARE(m_layer->shown.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(m_layer->shown[0].text), question);
+    QCOMPARE(stage.component(index), 200);
+    QCOMPARE(stage.swatch()->palette().color(QPalette::Window), colour);
+    QCOMPARE(stage.sample()->palette().color(QPalette::WindowText), colour);
 }
 
 void WizardWindowTest::componentButtonProposesTheSliderValue() {
