@@ -303,7 +303,10 @@ class EditorSoak : public ProgramSoak {
         QWidget* window = editorWindow();
         if (window == nullptr)
             return gestures().gestureOn(&m_windows->panel());
-        impatient(tryout, [&] { press(window, Qt::Key_F6); });
+        bool pressed = false;
+        impatient(tryout, [&] { pressed = press(window, Qt::Key_F6); });
+        if (!pressed)
+            return kWindowGone;
         if (const std::string changed = changedFiles(files, setFiles(directory()));
             !changed.empty())
             fail("the test run changed the set's files:" + changed);
