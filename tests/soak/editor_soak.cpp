@@ -176,13 +176,23 @@ class EditorSoak : public ProgramSoak {
 
     // A key pressed as the author presses it: into the widget that has the
     // focus in `window`, with `window` active so that its shortcuts answer.
-    void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    // Returns false, pressing nothing, when `window` is no longer shown once
+    // activated: the activation runs the event loop, where something left
+    // pending by an earlier gesture on real time (a delayed click on Exit)
+    // may end the program or minimise the panel. A hidden window takes no
+    // keys, from an author either, so no step is lost.
+    bool press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         activateWindow(window);
+        if (m_closed || !window->isVisible())
+            return false;
         QWidget* target = QApplication::focusWidget();
         if (target == nullptr || target->window() != window)
             target = window;
         QTest::keyClick(target, key, modifiers);
+        return true;
     }
+
+    static constexpr const char* kWindowGone = "keys on a window closed meanwhile";
 
     // A few steps back with Ctrl+Z and as many forward with Ctrl+Y or
     // Ctrl+Shift+Z: the menu must be what it was before the first of them.
@@ -200,29 +210,34 @@ class EditorSoak : public ProgramSoak {
         // than the file keeps, so that a step the file cannot show is seen.
         const MenuDefinition before = m_model->gatherMenuDefinition();
         if (steps == 0) {
-            press(window, Qt::Key_Z, Qt::ControlModifier);
+            if (!press(window, Qt::Key_Z, Qt::ControlModifier))
+                return kWindowGone;
             if (!(m_model->gatherMenuDefinition() == before))
                 fail("Ctrl+Z with no step to take back changed the menu");
             return "undo with nothing to undo";
         }
         const int count = 1 + random().below(static_cast<int>(std::min<std::size_t>(steps, 3)));
-        for (int i = 0; i < count; ++i)
-            press(window, Qt::Key_Z, Qt::ControlModifier);
+        for (int i = 0; i < count; ++i) {
+            if (!press(window, Qt::Key_Z, Qt::ControlModifier))
+                return kWindowGone;
+        }
         if (history.undoSteps() != steps - static_cast<std::size_t>(count)) {
             fail("Ctrl+Z " + std::to_string(count) + " times left " +
                  std::to_string(history.undoSteps()) + " of " + std::to_string(steps) +
-                 " steps to take back");
+                 " steps to take back" + keyPlace(window));
             return "undo";
         }
         for (int i = 0; i < count; ++i) {
-            if (random().chance(0.5))
-                press(window, Qt::Key_Y, Qt::ControlModifier);
-            else
-                press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            const bool pressed =
+                random().chance(0.5)
+                    ? press(window, Qt::Key_Y, Qt::ControlModifier)
+                    : press(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            if (!pressed)
+                return kWindowGone;
         }
         if (history.undoSteps() != steps)
             fail("redo after undo left " + std::to_string(history.undoSteps()) + " of " +
-                 std::to_string(steps) + " steps to take back");
+                 std::to_string(steps) + " steps to take back" + keyPlace(window));
         else if (!(m_model->gatherMenuDefinition() == before))
             fail("after " + std::to_string(count) +
                  " undo and redo the menu differs from before the undo");
@@ -251,7 +266,8 @@ class EditorSoak : public ProgramSoak {
         QWidget* window = editorWindow();
         if (window == nullptr)
             return gestures().gestureOn(&m_windows->panel());
-        press(window, Qt::Key_F5);
+        if (!press(window, Qt::Key_F5))
+            return kWindowGone;
         // The check runs beside the window thread; the soak takes its lines
         // at once instead of waiting for them.
         m_windows->tools().waitForCheck();
@@ -287,7 +303,10 @@ class EditorSoak : public ProgramSoak {
         QWidget* window = editorWindow();
         if (window == nullptr)
             return gestures().gestureOn(&m_windows->panel());
-        impatient(tryout, [&] { press(window, Qt::Key_F6); });
+        bool pressed = false;
+        impatient(tryout, [&] { pressed = press(window, Qt::Key_F6); });
+        if (!pressed)
+            return kWindowGone;
         if (const std::string changed = changedFiles(files, setFiles(directory()));
             !changed.empty())
             fail("the test run changed the set's files:" + changed);
