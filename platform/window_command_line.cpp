@@ -3,6 +3,7 @@
 #include "build_info.h"
 
 #include <QCommandLineParser>
+#include <cstdio>
 
 namespace orv {
 namespace {
@@ -87,6 +88,19 @@ WindowCommandLine readWindowCommandLine(WindowProgram program, const QStringList
     line.tryMenu = editor && parser.isSet(tryMenu);
     if (!names.isEmpty())
         line.menuFile = names.first();
+    return line;
+}
+
+WindowCommandLine readMainCommandLine(WindowProgram program, int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    WindowCommandLine line = readWindowCommandLine(program, arguments);
+    if (line.outcome != WindowCommandLine::Outcome::run) {
+        const QByteArray text = line.text.toLocal8Bit();
+        std::fwrite(text.data(), 1, static_cast<std::size_t>(text.size()),
+                    line.exitStatus == 0 ? stdout : stderr);
+    }
     return line;
 }
 

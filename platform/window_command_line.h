@@ -35,4 +35,9 @@ struct WindowCommandLine {
 // or a file name too many is refused with one line and exit status 2.
 WindowCommandLine readWindowCommandLine(WindowProgram program, const QStringList& arguments);
 
+// Reads main's arguments as readWindowCommandLine does. For help, version
+// or a refusal, writes the line's text (to standard output, or standard
+// error for a refusal) and the caller ends with the line's exitStatus.
+WindowCommandLine readMainCommandLine(WindowProgram program, int argc, char* argv[]);
+
 } // namespace orv

@@ -13,21 +13,13 @@
 #include "wizard_window.h"
 
 #include <QApplication>
-#include <cstdio>
 
 int main(int argc, char* argv[]) {
     orv::ignoreFileSizeSignal();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     const orv::WindowCommandLine line =
-        orv::readWindowCommandLine(orv::WindowProgram::wizard, arguments);
-    if (line.outcome != orv::WindowCommandLine::Outcome::run) {
-        const QByteArray text = line.text.toLocal8Bit();
-        std::fwrite(text.data(), 1, static_cast<std::size_t>(text.size()),
-                    line.exitStatus == 0 ? stdout : stderr);
+        orv::readMainCommandLine(orv::WindowProgram::wizard, argc, argv);
+    if (line.outcome != orv::WindowCommandLine::Outcome::run)
         return line.exitStatus;
-    }
 
     // The toolkit is given the program's name only: every argument has been
     // read above, and none of them is meant for the toolkit.
