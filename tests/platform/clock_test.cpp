@@ -11,7 +11,7 @@ using namespace orv;
 
 namespace {
 
-struct TimerSpec {
+struct TimerSetting {
     const char* name;
     int interval;
     bool singleShot;
@@ -24,39 +24,39 @@ class ClockTest : public QObject {
 
   private slots:
     void timersFireInTheOrderTheyFallDue_data() {
-        QTest::addColumn<QList<TimerSpec>>("timers");
+        QTest::addColumn<QList<TimerSetting>>("timers");
         QTest::addColumn<int>("advance");
         QTest::addColumn<QStringList>("fired");
         QTest::newRow("nothing before it is due")
-            << QList<TimerSpec>{{"A", 100, true}} << 99 << QStringList{};
+            << QList<TimerSetting>{{"A", 100, true}} << 99 << QStringList{};
         QTest::newRow("a single shot fires once")
-            << QList<TimerSpec>{{"A", 100, true}} << 1000 << QStringList{"A@100"};
+            << QList<TimerSetting>{{"A", 100, true}} << 1000 << QStringList{"A@100"};
         QTest::newRow("a repeating timer fires as often as its interval fits")
-            << QList<TimerSpec>{{"B", 40, false}} << 130 << QStringList{"B@40", "B@80", "B@120"};
+            << QList<TimerSetting>{{"B", 40, false}} << 130 << QStringList{"B@40", "B@80", "B@120"};
         QTest::newRow("two timers interleave")
-            << QList<TimerSpec>{{"A", 100, true}, {"B", 40, false}} << 130
+            << QList<TimerSetting>{{"A", 100, true}, {"B", 40, false}} << 130
             << QStringList{"B@40", "B@80", "A@100", "B@120"};
         QTest::newRow("equal times keep the order of starting")
-            << QList<TimerSpec>{{"A", 50, true}, {"B", 50, true}} << 50
+            << QList<TimerSetting>{{"A", 50, true}, {"B", 50, true}} << 50
             << QStringList{"A@50", "B@50"};
         QTest::newRow("a repeating timer of no interval steps a millisecond at a time")
-            << QList<TimerSpec>{{"C", 0, false}} << 2 << QStringList{"C@0", "C@1", "C@2"};
+            << QList<TimerSetting>{{"C", 0, false}} << 2 << QStringList{"C@0", "C@1", "C@2"};
     }
     void timersFireInTheOrderTheyFallDue() {
-        QFETCH(QList<TimerSpec>, timers);
+        QFETCH(QList<TimerSetting>, timers);
         QFETCH(int, advance);
         QFETCH(QStringList, fired);
         ManualClock clock;
         QStringList seen;
         std::vector<std::unique_ptr<ClockTimer>> running;
-        for (const TimerSpec& spec : timers) {
+        for (const TimerSetting& setting : timers) {
             running.push_back(std::make_unique<ClockTimer>());
             ClockTimer& timer = *running.back();
-            timer.setSingleShot(spec.singleShot);
-            const QString name = QString::fromLatin1(spec.name);
+            timer.setSingleShot(setting.singleShot);
+            const QString name = QString::fromLatin1(setting.name);
             connect(&timer, &ClockTimer::timeout, &timer,
                     [&seen, &clock, name] { seen << name + "@" + QString::number(clock.now()); });
-            timer.start(spec.interval);
+            timer.start(setting.interval);
         }
         clock.advance(advance);
         QCOMPARE(seen, fired);
@@ -143,7 +143,7 @@ class ClockTest : public QObject {
     }
 };
 
-Q_DECLARE_METATYPE(TimerSpec)
+Q_DECLARE_METATYPE(TimerSetting)
 
 QTEST_MAIN(ClockTest)
 #include "clock_test.moc"
