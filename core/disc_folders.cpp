@@ -3,6 +3,7 @@
 #include "build_info.h"
 #include "file_names.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace orv {
@@ -81,6 +82,16 @@ std::string nearestAutorunFolder(const std::string& setFolder) {
 }
 
 } // namespace
+
+ProgramStart thisProgramStart(const char* programPath) {
+    ProgramStart start;
+    start.programPath = programPath ? programPath : "";
+    if (const char* path = std::getenv("PATH"))
+        start.searchPath = path;
+    std::error_code error;
+    start.currentDirectory = std::filesystem::current_path(error).string();
+    return start;
+}
 
 std::string startedProgramFolder(const ProgramStart& start) {
     if (start.programPath.empty())

@@ -19,6 +19,10 @@ struct ProgramStart {
 // when the folder cannot be told.
 std::string startedProgramFolder(const ProgramStart& start);
 
+// How this process was started: `programPath` (argv[0], or "" when there is
+// none), the PATH of its environment and its current directory.
+ProgramStart thisProgramStart(const char* programPath);
+
 // True when `programFolder` is where an install put the program: an install
 // lays out a marker file at a fixed place beside the programs, which no set
 // folder holds.

@@ -156,11 +156,7 @@ int runDisc(int argc, char** argv, std::FILE* out, std::FILE* err) {
     }
 
     std::error_code error;
-    ProgramStart start;
-    start.programPath = argc > 0 ? argv[0] : "";
-    if (const char* path = std::getenv("PATH"))
-        start.searchPath = path;
-    start.currentDirectory = fs::current_path(error).string();
+    const ProgramStart start = thisProgramStart(argc > 0 ? argv[0] : nullptr);
     DiscFolderRequest places;
     places.currentDirectory = start.currentDirectory;
     places.programFolder = startedProgramFolder(start);
