@@ -177,10 +177,8 @@ class EditorSoak : public ProgramSoak {
     // A key pressed as the author presses it: into the widget that has the
     // focus in `window`, with `window` active so that its shortcuts answer.
     // Returns false, pressing nothing, when `window` is no longer shown once
-    // activated: the activation runs the event loop, where something left
-    // pending by an earlier gesture on real time (a delayed click on Exit)
-    // may end the program or minimise the panel. A hidden window takes no
-    // keys, from an author either, so no step is lost.
+    // activated: the activation runs the event loop, and a window gone
+    // meanwhile takes no keys, from an author either, so no step is lost.
     bool press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         activateWindow(window);
         if (m_closed || !window->isVisible())
@@ -197,7 +195,6 @@ class EditorSoak : public ProgramSoak {
     // A few steps back with Ctrl+Z and as many forward with Ctrl+Y or
     // Ctrl+Shift+Z: the menu must be what it was before the first of them.
     const char* undoThenRedo() {
-        finishPendingClicks(timedWindows());
         QWidget* window = editorWindow();
         if (window == nullptr)
             return gestures().gestureOn(&m_windows->panel());
@@ -261,7 +258,6 @@ class EditorSoak : public ProgramSoak {
     // F5: the check's window opens over the set and reads it without
     // writing; the soak plays with it a little and closes it.
     const char* checkMenuSet() {
-        finishPendingClicks(timedWindows());
         const auto files = setFiles(directory());
         QWidget* window = editorWindow();
         if (window == nullptr)
@@ -296,7 +292,6 @@ class EditorSoak : public ProgramSoak {
     // F6: the test run shows the open menu and writes nothing; the soak
     // plays with it a little and ends it with Escape or the frame's close.
     const char* tryOpenMenu() {
-        finishPendingClicks(timedWindows());
         const auto files = setFiles(directory());
         const std::size_t shownBefore = m_layer->shown.size();
         TryoutWindow* tryout = m_windows->tools().tryoutWindow();

@@ -5,6 +5,7 @@
 #include "qt_window_layer.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
@@ -352,6 +353,7 @@ const char* GestureMaker::key(QWidget* widget) {
     const auto& [code, modifiers] =
         keys.at(static_cast<std::size_t>(m_random.below(int(keys.size()))));
     QTest::keyClick(target, static_cast<Qt::Key>(code), modifiers);
+    landDelayedClicks();
     return "key";
 }
 
@@ -476,20 +478,29 @@ void GestureMaker::driveModal() {
     gestureOn(box);
 }
 
-void finishPendingClicks(const std::vector<QWidget*>& windows) {
-    QElapsedTimer clock;
-    clock.start();
-    const auto anyDown = [&] {
-        for (QWidget* window : windows) {
-            for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-                if (button->isDown())
-                    return true;
-            }
+void landDelayedClicks() {
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher == nullptr)
+        return;
+    // The delayed click is the only timer a button without auto-repeat
+    // keeps; its event is what the toolkit would send when it ran out.
+    std::vector<std::pair<QPointer<QAbstractButton>, int>> owed;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+            if (button->autoRepeat())
+                continue;
+            for (const auto& timer : dispatcher->registeredTimers(button))
+                owed.emplace_back(button, timer.timerId);
         }
-        return false;
-    };
-    while (anyDown() && clock.elapsed() < 2000)
-        QTest::qWait(10);
+    }
+    // Each click may open, close or destroy windows; a button gone meanwhile
+    // owes nothing any more.
+    for (const auto& [button, timerId] : owed) {
+        if (!button)
+            continue;
+        QTimerEvent due(timerId);
+        QApplication::sendEvent(button, &due);
+    }
 }
 
 namespace {
@@ -585,7 +596,9 @@ const char* ProgramSoak::step(int) {
         ++m_restarts;
         return "start again";
     }
-    return gesture();
+    const char* what = gesture();
+    landDelayedClicks();
+    return what;
 }
 
 Failure ProgramSoak::check() {

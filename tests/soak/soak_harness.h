@@ -149,11 +149,14 @@ class GestureMaker {
     QObject m_tickContext;
 };
 
-// Waits until no button of `windows` is down. A button pressed through its
-// Alt+letter shortcut shows itself down and clicks itself a moment later;
-// a check that compares the menu or the files before and after a gesture
-// must not take that click for the gesture's own doing.
-void finishPendingClicks(const std::vector<QWidget*>& windows);
+// Lands now every click a button still owes. A button pressed through its
+// Alt+letter shortcut shows itself down and clicks itself 100 ms later on
+// real time; leaving focus lifts it without cancelling that click. Left to
+// the clock, the click lands in whatever gesture runs the event loop next (a
+// Save or Exit during another gesture's check), so the run would depend on
+// the machine's speed. Called after every key and every gesture, so a click
+// always belongs to the gesture that pressed it.
+void landDelayedClicks();
 
 // Lets `milliseconds` pass for the programs' timed behaviour: the soak runs
 // them on a clock moved by hand, so a hold or a pause costs no real time.
