@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <future>
@@ -125,6 +127,40 @@ class MenuToolsTest : public QObject {
         e.model->panel().setButtonGap(12);
         QVERIFY(e.model->flags().modified);
         QVERIFY(!findings->note()->isHidden());
+    }
+
+    // The window is as wide as its longest line, so that a finding reads
+    // whole without scrolling sideways, from 480 pixels up to the screen's
+    // width less 40, with the list's own scroll bar shown or not.
+    void theWindowIsAsWideAsItsLongestLine_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<bool>("readsWhole");
+        // 0: as the line needs; -1: the screen's width less 40.
+        QTest::addColumn<int>("width");
+        QTest::newRow("one short line") << 1 << 10 << true << 480;
+        QTest::newRow("a long line") << 1 << 50 << true << 0;
+        QTest::newRow("a long line among many") << 60 << 50 << true << 0;
+        QTest::newRow("a line wider than the screen") << 60 << 400 << false << -1;
+    }
+
+    void theWindowIsAsWideAsItsLongestLine() {
+        QFETCH(int, rows);
+        QFETCH(int, longest);
+        QFETCH(bool, readsWhole);
+        QFETCH(int, width);
+        std::vector<FindingRow> lines(static_cast<std::size_t>(rows), FindingRow{"menu.ini", -1});
+        lines.back().text = std::string(static_cast<std::size_t>(longest), 'W');
+        FindingsWindow window;
+        window.showRows(lines, false, "/cd");
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListWidget* list = window.list();
+        QCOMPARE(list->horizontalScrollBar()->maximum() == 0, readsWhole);
+        const int widest = window.screen()->availableGeometry().width() - 40;
+        if (width == 0)
+            QVERIFY(window.width() > 480 && window.width() < widest);
+        else
+            QCOMPARE(window.width(), width < 0 ? widest : width);
     }
 
     void f5ChecksBesideTheWindowWithProgressAndCancel() {
