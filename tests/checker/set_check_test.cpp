@@ -45,14 +45,14 @@ std::function<void(const MenuSet&)> edit(std::string name, std::string from, std
 // New places of the first menu's parts, in pixels; a part not named keeps its
 // place.
 struct Places {
-    std::optional<double> firstButtonLeft;
-    std::optional<double> firstButtonTop;
-    std::optional<double> textLeft;
-    std::optional<double> textTop;
-    std::optional<double> textRight;
-    std::optional<double> textBottom;
-    std::optional<double> controlLeft;
-    std::optional<double> controlTop;
+    std::optional<double> firstButtonLeft{};
+    std::optional<double> firstButtonTop{};
+    std::optional<double> textLeft{};
+    std::optional<double> textTop{};
+    std::optional<double> textRight{};
+    std::optional<double> textBottom{};
+    std::optional<double> controlLeft{};
+    std::optional<double> controlTop{};
 };
 
 std::function<void(const MenuSet&)> placed(Places places) {

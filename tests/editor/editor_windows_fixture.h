@@ -23,8 +23,8 @@ struct Backdrop {
     int width = 120;
     int height = 90;
     QColor fill{90, 90, 90};
-    std::optional<QPoint> point;
-    QColor pointColour;
+    std::optional<QPoint> point{};
+    QColor pointColour{};
 };
 
 // 120 x 90 pixels of grey with one orange point at (10, 10), for a colour
