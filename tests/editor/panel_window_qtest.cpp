@@ -371,15 +371,27 @@ class PanelWindowTest : public QObject {
                      "Help File is missing, please visit our site to get the latest version."});
     }
 
+    // The monitor in twips: the screen 735 x 615 at (120, 240), the stand
+    // 255 x 165 at (360, 840), the foot a line at 1000 from 240 to 720; at
+    // 15 twips a pixel, each shape's first and last pixel and the one past
+    // it. The options' black backgrounds fill the screen below row 56.
     void theMonitorIsDrawnBeneathThePositionOptions() {
         Editor editor;
         const QImage picture = editor.find<QGroupBox>("Frame2")->grab().toImage();
-        const auto black = [&](int x, int y) { return picture.pixelColor(x, y) == Qt::black; };
-        QVERIFY(black(30, 20));  // the screen, between the options
-        QVERIFY(black(30, 60));  // the stand
-        QVERIFY(black(20, 67));  // the foot
-        QVERIFY(!black(4, 40));  // beside the screen
-        QVERIFY(!black(52, 68)); // beside the foot, below the options
+        const struct {
+            QPoint at;
+            bool black;
+        } pixels[] = {
+            {{7, 40}, false},  {{8, 40}, true},   {{56, 40}, true},  {{57, 40}, false},
+            {{30, 15}, false}, {{30, 16}, true},  {{23, 66}, false}, {{24, 66}, true},
+            {{40, 66}, true},  {{41, 66}, false}, {{15, 67}, false}, {{16, 67}, true},
+            {{47, 67}, true},  {{48, 67}, false}, {{30, 68}, false},
+        };
+        for (const auto& pixel : pixels) {
+            const bool black = picture.pixelColor(pixel.at) == Qt::black;
+            QVERIFY2(black == pixel.black,
+                     qPrintable(QString("pixel (%1, %2)").arg(pixel.at.x()).arg(pixel.at.y())));
+        }
     }
 
     void exitAsksOnlyWithChanges() {
