@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace orv::testing {
@@ -342,10 +343,21 @@ TEST(CanvasSetters, KeepTheRealFontSizeAndIgnoreSlotsOutOfRange) {
     EXPECT_FALSE(f.model.state().font.italic);
     EXPECT_TRUE(f.model.state().font.underline);
 
-    f.view.changes.clear();
-    f.model.setCaption(20, "x");
-    f.model.setCaption(-1, "x");
-    EXPECT_TRUE(f.view.changes.empty());
+    // Every slot setter leaves a slot number outside 0..19 alone.
+    const std::function<void(CanvasModel&, int)> setters[] = {
+        [](CanvasModel& m, int slot) { m.setCaption(slot, "x"); },
+        [](CanvasModel& m, int slot) { m.setSlotPlace(slot, 30, 40); },
+        [](CanvasModel& m, int slot) { m.showSlot(slot); },
+        [](CanvasModel& m, int slot) { m.moveSlot(slot, 15, 15); },
+    };
+    for (const auto& set : setters) {
+        for (const int slot : {kCanvasSlots, kCanvasSlots + 1, -1}) {
+            SCOPED_TRACE(slot);
+            f.view.changes.clear();
+            set(f.model, slot);
+            EXPECT_TRUE(f.view.changes.empty());
+        }
+    }
     f.model.setCaption(7, "&Help");
     EXPECT_EQ(f.model.state().slots[7].caption, "&Help");
     ASSERT_EQ(f.view.changes.size(), 1u);

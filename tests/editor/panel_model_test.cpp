@@ -168,16 +168,19 @@ TEST(PanelModel, DefaultGreysTheNameBoxWithoutChangingIt) {
 
 TEST(PanelModel, AnimationStylesSplitIntoMotionAndOrder) {
     struct Case {
-        int index, motion, order;
+        int index, style, motion, order;
     };
-    const Case cases[] = {{0, 0, 0},  {1, 1, 0},  {2, 2, 0},  {3, 3, 0},  {4, 4, 0},
-                          {5, 5, 0},  {6, 6, 0},  {7, 7, 0},  {8, 1, 1},  {9, 2, 1},
-                          {10, 3, 1}, {11, 4, 1}, {12, 5, 1}, {13, 6, 1}, {14, 7, 1}};
+    // A number no style has (a menu file may hold any) chooses none.
+    const Case cases[] = {{0, 0, 0, 0},   {1, 1, 1, 0},   {2, 2, 2, 0},   {3, 3, 3, 0},
+                          {4, 4, 4, 0},   {5, 5, 5, 0},   {6, 6, 6, 0},   {7, 7, 7, 0},
+                          {8, 8, 1, 1},   {9, 9, 2, 1},   {10, 10, 3, 1}, {11, 11, 4, 1},
+                          {12, 12, 5, 1}, {13, 13, 6, 1}, {14, 14, 7, 1}, {15, -1, 0, 0},
+                          {99, -1, 0, 0}, {-1, -1, 0, 0}, {-2, -1, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         PanelFixture f;
         f.panel.chooseAnimationStyle(c.index);
-        EXPECT_EQ(f.panel.animationStyle(), c.index);
+        EXPECT_EQ(f.panel.animationStyle(), c.style);
         EXPECT_EQ(f.panel.animationMotion(), c.motion);
         EXPECT_EQ(f.panel.animationOrder(), c.order);
         EXPECT_EQ(f.previews, 1);
