@@ -350,6 +350,26 @@ class CanvasWindowTest : public QObject {
         QTest::newRow("lower box, border") << QPoint(18, 98) << orange;
         QTest::newRow("lower box, border end") << QPoint(250, 199) << orange;
         QTest::newRow("lower box, inside") << QPoint(21, 101) << grey;
+        // Each box's last border pixel on every side and the stripe just
+        // past it, taken where the stripe is grey; the border's inner edge.
+        QTest::newRow("upper box, border left") << QPoint(42, 34) << orange;
+        QTest::newRow("upper box, past its left") << QPoint(41, 34) << grey;
+        QTest::newRow("upper box, border top") << QPoint(50, 26) << orange;
+        QTest::newRow("upper box, past its top") << QPoint(50, 25) << grey;
+        QTest::newRow("upper box, border right") << QPoint(227, 27) << orange;
+        QTest::newRow("upper box, past its right") << QPoint(228, 27) << grey;
+        QTest::newRow("upper box, border bottom") << QPoint(45, 78) << orange;
+        QTest::newRow("upper box, past its bottom") << QPoint(45, 79) << grey;
+        QTest::newRow("upper box, border inner edge") << QPoint(45, 30) << orange;
+        QTest::newRow("lower box, border left") << QPoint(18, 105) << orange;
+        QTest::newRow("lower box, past its left") << QPoint(17, 105) << grey;
+        QTest::newRow("lower box, border top") << QPoint(25, 98) << orange;
+        QTest::newRow("lower box, past its top") << QPoint(25, 97) << grey;
+        QTest::newRow("lower box, border right") << QPoint(250, 100) << orange;
+        QTest::newRow("lower box, past its right") << QPoint(251, 100) << grey;
+        QTest::newRow("lower box, border bottom") << QPoint(20, 199) << orange;
+        QTest::newRow("lower box, past its bottom") << QPoint(20, 200) << grey;
+        QTest::newRow("lower box, border inner edge") << QPoint(20, 101) << orange;
     }
     void placeholderPicture() {
         QFETCH(QPoint, pixel);
