@@ -221,6 +221,48 @@ class AnimationPreviewTest : public QObject {
         QCOMPARE(shot.pixelColor(100, 60 + 20 + 28 + 2), QColor(20, 60, 100));
     }
 
+    // Work between frames is taken out of the next wait, so the frames keep
+    // their 9 ms beat; a frame later than one interval starts the beat
+    // afresh from that moment.
+    void thePacerKeepsItsBeatThroughTheWorkBetweenFrames_data() {
+        QTest::addColumn<QList<int>>("work");   // ms before each frame after the first
+        QTest::addColumn<QList<int>>("frames"); // when each frame is due
+        QTest::newRow("no work") << QList<int>{0, 0, 0} << QList<int>{9, 18, 27, 36};
+        QTest::newRow("some work") << QList<int>{4, 4, 4} << QList<int>{9, 18, 27, 36};
+        QTest::newRow("a whole interval") << QList<int>{9, 9} << QList<int>{9, 18, 27};
+        QTest::newRow("one late frame") << QList<int>{4, 10, 4} << QList<int>{9, 18, 37, 46};
+        QTest::newRow("a long pause") << QList<int>{100, 2} << QList<int>{9, 118, 127};
+    }
+    void thePacerKeepsItsBeatThroughTheWorkBetweenFrames() {
+        QFETCH(QList<int>, work);
+        QFETCH(QList<int>, frames);
+        orv::ManualClock clock;
+        orv::FramePacer pacer;
+        QList<int> due;
+        pacer.waitForNextFrame();
+        due << int(clock.now());
+        for (const int ms : work) {
+            clock.advance(ms);
+            pacer.waitForNextFrame();
+            due << int(clock.now());
+        }
+        QCOMPARE(due, frames);
+    }
+
+    // A clock put in place between frames may stand far before the last
+    // frame's moment: the beat starts afresh on it instead of waiting for
+    // the old clock's time.
+    void aClockPutInPlaceStartsTheBeatAfresh() {
+        orv::ManualClock first;
+        first.advance(1000);
+        orv::FramePacer pacer;
+        pacer.waitForNextFrame();
+        QCOMPARE(first.now(), 1009);
+        orv::ManualClock second;
+        pacer.waitForNextFrame();
+        QCOMPARE(second.now(), 9);
+    }
+
     void thePacerKeepsAFixedBeatWithTheEventLoopRunning() {
         orv::FramePacer pacer(20);
         bool fired = false;
