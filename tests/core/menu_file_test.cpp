@@ -1,5 +1,6 @@
 #include "menu_file.h"
 #include "test_files.h"
+#include "test_paths.h"
 #include "twips.h"
 
 #include <gtest/gtest.h>

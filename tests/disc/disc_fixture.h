@@ -2,6 +2,7 @@
 
 #include "menu_set_fixture.h"
 #include "test_files.h"
+#include "test_paths.h"
 
 #include <cerrno>
 #include <chrono>

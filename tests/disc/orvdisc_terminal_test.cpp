@@ -2,6 +2,7 @@
 
 #include "disc_fixture.h"
 #include "fit_report.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "panel_window.h"
 #include "quit_request.h"
 #include "scripted_window_layer.h"
+#include "test_paths.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

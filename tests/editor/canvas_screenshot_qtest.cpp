@@ -8,6 +8,7 @@
 #include "editor_model.h"
 #include "editor_windows.h"
 #include "scripted_window_layer.h"
+#include "test_paths.h"
 
 #include <QLabel>
 #include <QLinearGradient>

@@ -1,6 +1,7 @@
 #include "editor_test_fixture.h"
 #include "file_size_limit.h"
 #include "menu_file.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 

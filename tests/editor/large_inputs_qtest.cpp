@@ -7,6 +7,7 @@
 #include "editor_windows.h"
 #include "panel_window.h"
 #include "scripted_window_layer.h"
+#include "test_paths.h"
 
 #include <QFile>
 #include <QLabel>

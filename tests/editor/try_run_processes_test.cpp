@@ -3,6 +3,7 @@
 // session bus known or one the bus library would start a program to find.
 
 #include "menu_set_fixture.h"
+#include "test_paths.h"
 
 #include <cerrno>
 #include <csignal>

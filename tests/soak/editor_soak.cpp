@@ -18,9 +18,9 @@
 #include "message_text.h"
 #include "panel_window.h"
 #include "soak_harness.h"
+#include "test_paths.h"
 #include "tryout_window.h"
 
-#include "clock.h"
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QDir>
