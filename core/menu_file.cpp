@@ -82,8 +82,6 @@ void readInteger(const std::optional<std::string>& line, int& field, bool halfEv
         field = *value;
 }
 
-constexpr int kAnyInteger = std::numeric_limits<int>::max();
-
 // Positions are single-precision numbers in the editor's windows, and the
 // editor writes the first button's position back in single precision; a value
 // beyond that range does not convert, so a file that was opened can always be
