@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <cstdint>
 
 namespace {
 
@@ -110,19 +111,23 @@ class PicturesTest : public QObject {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("limit"); // the reader's allocation limit in MiB
         QTest::addColumn<bool>("loads");
+        // Decoded into memory of our own (huge pages): 32-bit pictures of
+        // 8 MiB and more, up to the reader's limit.
+        QTest::addColumn<bool>("ownMemory");
         QTest::newRow("24-bit bitmap of 9 MB")
-            << 1600 << 1400 << int(QImage::Format_RGB32) << "BMP" << 128 << true;
+            << 1600 << 1400 << int(QImage::Format_RGB32) << "BMP" << 128 << true << true;
         QTest::newRow("32-bit bitmap with alpha")
-            << 1600 << 1400 << int(QImage::Format_ARGB32) << "BMP" << 128 << true;
+            << 1600 << 1400 << int(QImage::Format_ARGB32) << "BMP" << 128 << true << true;
         QTest::newRow("8-bit bitmap")
-            << 3000 << 3000 << int(QImage::Format_Indexed8) << "BMP" << 128 << true;
-        QTest::newRow("PNG") << 1600 << 1400 << int(QImage::Format_RGB32) << "PNG" << 128 << true;
+            << 3000 << 3000 << int(QImage::Format_Indexed8) << "BMP" << 128 << true << false;
+        QTest::newRow("PNG") << 1600 << 1400 << int(QImage::Format_RGB32) << "PNG" << 128 << true
+                             << true;
         QTest::newRow("bitmap just under 8 MiB")
-            << 1024 << 2047 << int(QImage::Format_RGB32) << "BMP" << 128 << true;
+            << 1024 << 2047 << int(QImage::Format_RGB32) << "BMP" << 128 << true << false;
         QTest::newRow("bitmap of exactly the limit")
-            << 1024 << 2048 << int(QImage::Format_RGB32) << "BMP" << 8 << true;
+            << 1024 << 2048 << int(QImage::Format_RGB32) << "BMP" << 8 << true << true;
         QTest::newRow("bitmap over the limit")
-            << 1600 << 1400 << int(QImage::Format_RGB32) << "BMP" << 8 << false;
+            << 1600 << 1400 << int(QImage::Format_RGB32) << "BMP" << 8 << false << false;
     }
     void largePicturesReadAsTheReaderAloneReadsThem() {
         QFETCH(int, width);
@@ -131,6 +136,7 @@ class PicturesTest : public QObject {
         QFETCH(QString, type);
         QFETCH(int, limit);
         QFETCH(bool, loads);
+        QFETCH(bool, ownMemory);
         QImage drawn(width, height, QImage::Format_ARGB32);
         for (int y = 0; y < height; ++y) {
             auto* line = reinterpret_cast<QRgb*>(drawn.scanLine(y));
@@ -156,6 +162,11 @@ class PicturesTest : public QObject {
         if (loads) {
             QCOMPARE(picture->format(), alone.format());
             QVERIFY(*picture == alone);
+            // Our memory starts on a huge page. The reader's own may too, by
+            // chance, under the sanitizers' allocator, so only ours is looked at.
+            const auto start = reinterpret_cast<std::uintptr_t>(picture->constBits());
+            if (ownMemory)
+                QCOMPARE(start % (std::uintptr_t(2) << 20), std::uintptr_t(0));
         }
     }
 
