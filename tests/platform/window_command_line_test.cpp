@@ -4,6 +4,7 @@
 #include "window_command_line.h"
 
 #include <QtTest>
+#include <vector>
 
 using orv::WindowCommandLine;
 using orv::WindowProgram;
@@ -113,6 +114,25 @@ class WindowCommandLineTest : public QObject {
         QCOMPARE(line.root.value_or("-"), root);
         QCOMPARE(line.tryMenu, tryMenu);
         QCOMPARE(line.menuFile.value_or("-"), menuFile);
+
+        // The same from an argument vector as main receives it, which ends
+        // in a null pointer; a line that prints nothing is read alike.
+        if (outcome != Outcome::run)
+            return;
+        std::vector<QByteArray> bytes;
+        for (const QString& argument : arguments)
+            bytes.push_back(argument.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& argument : bytes)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const WindowCommandLine fromMain =
+            orv::readMainCommandLine(program, int(bytes.size()), argv.data());
+        QCOMPARE(fromMain.outcome, outcome);
+        QCOMPARE(fromMain.set.value_or("-"), set);
+        QCOMPARE(fromMain.root.value_or("-"), root);
+        QCOMPARE(fromMain.tryMenu, tryMenu);
+        QCOMPARE(fromMain.menuFile.value_or("-"), menuFile);
     }
 
     void helpNamesEveryOptionAndTheFolderRules_data() {
