@@ -1,44 +1,21 @@
 #include "disc_image_maker.h"
 
-#include "clock.h"
-
 #include "editor_model.h"
 #include "findings_window.h"
 #include "fit_report.h"
 #include "message_text.h"
 #include "set_check.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <filesystem>
 
 namespace orv {
 
 DiscImageMaker::DiscImageMaker(EditorModel& editor, FindingsWindow& findings)
-    : m_editor(editor), m_findings(findings), m_model(editor.layer()) {
-    m_progress = std::make_unique<QWidget>(nullptr, Qt::Window);
-    m_progress->setObjectName(QStringLiteral("DiscImageProgress"));
-    m_progress->setWindowTitle(QString::fromLatin1(DiscImageModel::kTitle));
-    auto* layout = new QVBoxLayout(m_progress.get());
-    m_progressText = new QLabel(m_progress.get());
-    m_progressText->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_progressText);
-    m_progressBar = new QProgressBar(m_progress.get());
-    m_progressBar->setRange(0, 100);
-    layout->addWidget(m_progressBar);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_progressCancel = new QPushButton(QStringLiteral("Cancel"), m_progress.get());
-    buttons->addWidget(m_progressCancel);
-    layout->addLayout(buttons);
-    connect(m_progressCancel, &QPushButton::clicked, this, [this] { cancel(); });
-    // The one place this window waits on time.
-    m_progressTimer = new ClockTimer(this);
-    m_progressTimer->setSingleShot(true);
-    connect(m_progressTimer, &ClockTimer::timeout, this, [this] { showProgress(); });
+    : m_editor(editor), m_findings(findings), m_model(editor.layer()),
+      m_progress(QStringLiteral("DiscImageProgress"), QString::fromLatin1(DiscImageModel::kTitle),
+                 true) {
+    m_progress.cancelled = [this] { cancel(); };
+    m_progress.due = [this] { showProgress(); };
 }
 
 DiscImageMaker::~DiscImageMaker() {
@@ -72,43 +49,33 @@ void DiscImageMaker::startWork(Stage stage, std::function<void()> work) {
         QMetaObject::invokeMethod(
             this, [this, job] { finishStep(job); }, Qt::QueuedConnection);
     });
-    m_progressTimer->start(kProgressDelayMs);
+    m_progress.start();
 }
 
 void DiscImageMaker::showProgress() {
     if (m_stage == Stage::checking) {
         const int menus = m_menusChecked;
-        m_progressText->setText(
+        m_progress.show(
             QStringLiteral("Checking the menu set and its CD root: %1 %2 checked so far.")
                 .arg(menus)
                 .arg(menus == 1 ? QStringLiteral("menu") : QStringLiteral("menus")));
-        m_progressBar->hide();
     } else if (m_stage == Stage::writing) {
         const std::uint64_t total = m_total;
         const std::uint64_t written = std::min<std::uint64_t>(m_written, total);
         const int percent = total == 0 ? 0 : static_cast<int>(written * 100 / total);
         const std::string name = std::filesystem::path(m_image).filename().string();
-        m_progressText->setText(
+        m_progress.show(
             QStringLiteral("Writing %1: %2% (%3 of %4)")
                 .arg(toQString(name))
                 .arg(percent)
-                .arg(toQString(disc::megabytes(written)), toQString(disc::megabytes(total))));
-        m_progressBar->setValue(percent);
-        m_progressBar->show();
-    } else {
-        return;
+                .arg(toQString(disc::megabytes(written)), toQString(disc::megabytes(total))),
+            percent);
     }
-    if (m_progress->isHidden()) {
-        m_progress->show();
-        m_progress->raise();
-    }
-    m_progressTimer->start(kProgressStepMs);
 }
 
 void DiscImageMaker::cancel() {
     m_stop = true;
-    m_progressTimer->stop();
-    m_progress->hide();
+    m_progress.stop();
 }
 
 void DiscImageMaker::waitForStep() {
@@ -122,8 +89,7 @@ void DiscImageMaker::finishStep(int job) {
     if (job != m_job || !m_worker.joinable())
         return;
     m_worker.join();
-    m_progressTimer->stop();
-    m_progress->hide();
+    m_progress.stop();
     if (m_stage == Stage::checking)
         checkEnded();
     else if (m_stage == Stage::writing)

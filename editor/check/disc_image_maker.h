@@ -2,6 +2,7 @@
 
 #include "disc_image_model.h"
 #include "disc_plan.h"
+#include "progress_window.h"
 
 #include <QObject>
 #include <atomic>
@@ -46,19 +47,16 @@ class DiscImageMaker : public QObject {
     bool running() const { return m_stage != Stage::idle; }
 
     DiscImageModel& model() { return m_model; }
-    QWidget* progressWindow() const { return m_progress.get(); }
-    QLabel* progressText() const { return m_progressText; }
-    QProgressBar* progressBar() const { return m_progressBar; }
-    QPushButton* progressCancel() const { return m_progressCancel; }
-    ClockTimer* progressTimer() const { return m_progressTimer; }
+    QWidget* progressWindow() const { return m_progress.window(); }
+    QLabel* progressText() const { return m_progress.text(); }
+    QProgressBar* progressBar() const { return m_progress.bar(); }
+    QPushButton* progressCancel() const { return m_progress.cancelButton(); }
+    ClockTimer* progressTimer() const { return m_progress.timer(); }
 
     // Run on the worker thread: before the check, and after each piece of
     // the image is written. Tests hold a step running with them.
     std::function<void()> beforeCheck;
     std::function<void()> whileWriting;
-
-    static constexpr int kProgressDelayMs = 500;
-    static constexpr int kProgressStepMs = 200;
 
   private:
     enum class Stage { idle, checking, deciding, writing };
@@ -85,11 +83,7 @@ class DiscImageMaker : public QObject {
     disc::WriteResult m_result;
     std::string m_image;
 
-    std::unique_ptr<QWidget> m_progress;
-    QLabel* m_progressText = nullptr;
-    QProgressBar* m_progressBar = nullptr;
-    QPushButton* m_progressCancel = nullptr;
-    ClockTimer* m_progressTimer = nullptr;
+    ProgressWindow m_progress;
 };
 
 } // namespace orv

@@ -1,18 +1,13 @@
 #include "menu_tools.h"
 
 #include "canvas_window.h"
-#include "clock.h"
 #include "disc_image_maker.h"
 #include "editor_model.h"
 #include "findings_window.h"
 #include "panel_window.h"
 #include "tryout_window.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 namespace orv {
 
@@ -20,28 +15,17 @@ MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& pan
     : m_editor(editor), m_canvas(canvas), m_findings(std::make_unique<FindingsWindow>()),
       m_tryout(editor.layer(), editor.programDirectory(), editor.cdRoot()),
       m_tryoutWindow(std::make_unique<TryoutWindow>(m_tryout)),
-      m_discImage(std::make_unique<DiscImageMaker>(editor, *m_findings)) {
+      m_discImage(std::make_unique<DiscImageMaker>(editor, *m_findings)),
+      m_progress(QStringLiteral("CheckProgress"), QString::fromLatin1(FindingsWindow::kTitle),
+                 false) {
     m_findings->selectButton = [this](int slot) { selectButton(slot); };
     // A save, an undo or an edit while the findings are open changes whether
     // the check read what the editor shows.
     m_editor.flags().modified.onChange(
         [this](bool modified) { m_findings->setUnsavedChanges(modified); });
 
-    m_progress = std::make_unique<QWidget>(nullptr, Qt::Window);
-    m_progress->setObjectName(QStringLiteral("CheckProgress"));
-    m_progress->setWindowTitle(QString::fromLatin1(FindingsWindow::kTitle));
-    auto* layout = new QVBoxLayout(m_progress.get());
-    m_progressText = new QLabel(m_progress.get());
-    layout->addWidget(m_progressText);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_progressCancel = new QPushButton(QStringLiteral("Cancel"), m_progress.get());
-    buttons->addWidget(m_progressCancel);
-    layout->addLayout(buttons);
-    connect(m_progressCancel, &QPushButton::clicked, this, [this] { cancelCheck(); });
-    m_progressTimer = new ClockTimer(this);
-    m_progressTimer->setSingleShot(true);
-    connect(m_progressTimer, &ClockTimer::timeout, this, [this] { showCheckProgress(); });
+    m_progress.cancelled = [this] { cancelCheck(); };
+    m_progress.due = [this] { showCheckProgress(); };
 
     for (QWidget* window : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&canvas),
                             static_cast<QWidget*>(m_findings.get())}) {
@@ -76,28 +60,21 @@ void MenuTools::checkMenuSet() {
             QMetaObject::invokeMethod(
                 this, [this, check] { finishCheck(check); }, Qt::QueuedConnection);
         });
-    m_progressTimer->start(kProgressDelayMs);
+    m_progress.start();
 }
 
 void MenuTools::showCheckProgress() {
     if (!checkRunning())
         return;
     const int menus = m_menusChecked;
-    m_progressText->setText(
-        QStringLiteral("Checking the menu set: %1 %2 checked so far.")
-            .arg(menus)
-            .arg(menus == 1 ? QStringLiteral("menu") : QStringLiteral("menus")));
-    if (m_progress->isHidden()) {
-        m_progress->show();
-        m_progress->raise();
-    }
-    m_progressTimer->start(kProgressStepMs);
+    m_progress.show(QStringLiteral("Checking the menu set: %1 %2 checked so far.")
+                        .arg(menus)
+                        .arg(menus == 1 ? QStringLiteral("menu") : QStringLiteral("menus")));
 }
 
 void MenuTools::cancelCheck() {
     m_stopCheck = true;
-    m_progressTimer->stop();
-    m_progress->hide();
+    m_progress.stop();
 }
 
 void MenuTools::waitForCheck() {
@@ -111,8 +88,7 @@ void MenuTools::finishCheck(int check) {
     if (check != m_checkNumber || !checkRunning())
         return;
     m_checkThread.join();
-    m_progressTimer->stop();
-    m_progress->hide();
+    m_progress.stop();
     if (!m_stopCheck)
         m_findings->showRows(m_checkRows, m_editor.flags().modified, m_editor.cdRoot());
     m_checkRows.clear();

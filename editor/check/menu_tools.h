@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress_window.h"
 #include "set_check.h"
 #include "tryout_model.h"
 
@@ -55,17 +56,14 @@ class MenuTools : public QObject {
     FindingsWindow* findingsWindow() const { return m_findings.get(); }
     TryoutWindow* tryoutWindow() const { return m_tryoutWindow.get(); }
     DiscImageMaker& discImage() { return *m_discImage; }
-    QWidget* progressWindow() const { return m_progress.get(); }
-    QLabel* progressText() const { return m_progressText; }
-    QPushButton* progressCancel() const { return m_progressCancel; }
-    ClockTimer* progressTimer() const { return m_progressTimer; }
+    QWidget* progressWindow() const { return m_progress.window(); }
+    QLabel* progressText() const { return m_progress.text(); }
+    QPushButton* progressCancel() const { return m_progress.cancelButton(); }
+    ClockTimer* progressTimer() const { return m_progress.timer(); }
 
     // Runs on the check's thread before each check; tests hold a check
     // running with it.
     std::function<void()> beforeCheck;
-
-    static constexpr int kProgressDelayMs = 500;
-    static constexpr int kProgressStepMs = 200;
 
   private:
     // Takes the lines of check number `check` once it has ended, on the
@@ -83,10 +81,7 @@ class MenuTools : public QObject {
     std::atomic<int> m_menusChecked{0};
     std::vector<FindingRow> m_checkRows; // written by the check's thread before it ends
     int m_checkNumber = 0;
-    std::unique_ptr<QWidget> m_progress;
-    QLabel* m_progressText = nullptr;
-    QPushButton* m_progressCancel = nullptr;
-    ClockTimer* m_progressTimer = nullptr;
+    ProgressWindow m_progress;
 };
 
 } // namespace orv
