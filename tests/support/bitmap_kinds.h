@@ -140,6 +140,11 @@ inline std::vector<BitmapKind> bitmapKinds() {
          "",
          {}},
         {"RLE4", bitmapFile(4, 2, 4, 40, 1, 2, 0, -1, rle4), "", {}},
+        // A literal of five: three bytes of pixels and one of padding.
+        {"RLE4 with a literal of odd length",
+         bitmapFile(5, 1, 4, 40, 1, 2, 0, -1, rle({0, 5, 0x12, 0x34, 0x50, 0, 0, 1})),
+         "",
+         {}},
         {"bytes after the pixels", bitmapFile(2, 2) + "trailing", "", {}},
 
         // Loaded, damaged.
@@ -151,6 +156,10 @@ inline std::vector<BitmapKind> bitmapKinds() {
          bitmapFile(4, 1, 8, 40, 1, 0, 2, -1, rle({1, 0, 5, 0})),
          "",
          {"a pixel takes colour 5 of a palette of 2 colours"}},
+        {"RLE4 with a pixel beyond its palette in a literal",
+         bitmapFile(4, 1, 4, 40, 1, 2, 2, -1, rle({0, 4, 0x21, 0x00, 0, 1})),
+         "",
+         {"a pixel takes colour 2 of a palette of 2 colours"}},
         {"RLE8 run past the edge",
          bitmapFile(4, 2, 8, 40, 1, 1, 0, -1, rle({6, 1, 0, 0, 4, 2, 0, 1})),
          "",
