@@ -19,6 +19,10 @@ struct TimerSetting {
 
 } // namespace
 
+// Declared before the data table uses the type: a later declaration is a
+// specialisation after instantiation, which optimised builds refuse.
+Q_DECLARE_METATYPE(TimerSetting)
+
 class ClockTest : public QObject {
     Q_OBJECT
 
@@ -142,8 +146,6 @@ class ClockTest : public QObject {
         QVERIFY(!timer.isActive());
     }
 };
-
-Q_DECLARE_METATYPE(TimerSetting)
 
 QTEST_MAIN(ClockTest)
 #include "clock_test.moc"
