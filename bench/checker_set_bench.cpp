@@ -3,8 +3,8 @@
 // in the menu directory, a web address, the next menu (the last leads back
 // to the first) and an exit button. The set is clean, so every rule runs to
 // its end.
-#include "menu_file.h"
-#include "menu_set_check.h"
+#include "checker/menu_set_check.h"
+#include "core/menu_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Reading and writing a menu of 20 buttons, each beside its floor: the same
 // bytes read or written with plain file I/O in the same run.
-#include "atomic_file.h"
-#include "menu_file.h"
+#include "core/atomic_file.h"
+#include "core/menu_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // With one listing per check the time is that of the names plus the files,
 // the second mostly the single listing of 20,000 files; listing the directory
 // for every missing name took a hundred times as long beside 20,000 files.
-#include "file_names.h"
+#include "core/file_names.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "editor_bench_fixture.h"
+#include "bench/editor_bench_fixture.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

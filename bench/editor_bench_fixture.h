@@ -4,11 +4,11 @@
 // canvas model alone or with real widgets attached (offscreen). Yields are
 // counted by the scripted layer, not run.
 
-#include "canvas_model.h"
-#include "canvas_window.h"
-#include "editor_model.h"
-#include "editor_windows.h"
-#include "scripted_window_layer.h"
+#include "editor/app/editor_model.h"
+#include "editor/app/editor_windows.h"
+#include "editor/canvas/canvas_model.h"
+#include "editor/canvas/canvas_window.h"
+#include "tests/support/scripted_window_layer.h"
 
 #include <QTemporaryDir>
 #include <array>

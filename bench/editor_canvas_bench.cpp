@@ -4,7 +4,7 @@
 // widgets, offscreen). Yields are counted by the scripted layer, not run, so
 // the figures hold the pass's own work and not the repaints it lets happen.
 
-#include "editor_bench_fixture.h"
+#include "bench/editor_bench_fixture.h"
 
 #include <QApplication>
 #include <QLabel>

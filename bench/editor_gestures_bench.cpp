@@ -3,8 +3,8 @@
 // Each is measured on the model alone and with the canvas window attached
 // (real widgets, offscreen), and must stay far below a 16 ms frame.
 
-#include "canvas_interaction.h"
-#include "editor_bench_fixture.h"
+#include "bench/editor_bench_fixture.h"
+#include "editor/interaction/canvas_interaction.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

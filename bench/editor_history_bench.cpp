@@ -4,7 +4,7 @@
 // windows attached (real widgets, offscreen). Yields are counted by the
 // scripted layer, not run.
 
-#include "editor_bench_fixture.h"
+#include "bench/editor_bench_fixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "bitmap_verdict.h"
-#include "cd_names.h"
-#include "file_names.h"
-#include "menu_check_parts.h"
-#include "number_text.h"
+#include "checker/cd_names.h"
+#include "checker/menu_check_parts.h"
+#include "core/bitmap_verdict.h"
+#include "core/file_names.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 

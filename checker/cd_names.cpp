@@ -1,6 +1,6 @@
-#include "cd_names.h"
+#include "checker/cd_names.h"
 
-#include "file_names.h"
+#include "core/file_names.h"
 
 #include <filesystem>
 #include <system_error>

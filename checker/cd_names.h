@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_names.h"
+#include "core/file_names.h"
 
 #include <functional>
 #include <optional>

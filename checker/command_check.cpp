@@ -1,8 +1,8 @@
-#include "cd_names.h"
-#include "command_form.h"
-#include "command_syntax.h"
-#include "file_names.h"
-#include "menu_check_parts.h"
+#include "checker/cd_names.h"
+#include "checker/command_form.h"
+#include "checker/menu_check_parts.h"
+#include "core/command_syntax.h"
+#include "core/file_names.h"
 
 #include <optional>
 

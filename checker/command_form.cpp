@@ -1,6 +1,6 @@
-#include "command_form.h"
+#include "checker/command_form.h"
 
-#include "file_names.h"
+#include "core/file_names.h"
 
 namespace orv::check {
 namespace {

@@ -1,4 +1,4 @@
-#include "finding.h"
+#include "checker/finding.h"
 
 #include <cstdio>
 

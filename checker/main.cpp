@@ -1,4 +1,4 @@
-#include "run_checker.h"
+#include "checker/run_checker.h"
 
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
-#include "menu_check.h"
+#include "checker/menu_check.h"
 
-#include "menu_check_parts.h"
+#include "checker/menu_check_parts.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "file_names.h"
-#include "finding.h"
-#include "menu_file.h"
+#include "checker/finding.h"
+#include "core/file_names.h"
+#include "core/menu_file.h"
 
 #include <functional>
 #include <memory>

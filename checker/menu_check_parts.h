@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cd_names.h"
-#include "finding.h"
-#include "menu_check.h"
+#include "checker/cd_names.h"
+#include "checker/finding.h"
+#include "checker/menu_check.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "menu_set_check.h"
+#include "checker/menu_set_check.h"
 
-#include "cd_names.h"
-#include "command_syntax.h"
-#include "file_names.h"
-#include "menu_check.h"
+#include "checker/cd_names.h"
+#include "checker/menu_check.h"
+#include "core/command_syntax.h"
+#include "core/file_names.h"
 
 #include <algorithm>
 #include <deque>

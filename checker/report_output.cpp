@@ -1,4 +1,4 @@
-#include "report_output.h"
+#include "checker/report_output.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu_set_check.h"
+#include "checker/menu_set_check.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "run_checker.h"
+#include "checker/run_checker.h"
 
-#include "build_info.h"
-#include "file_names.h"
-#include "menu_set_check.h"
-#include "report_output.h"
+#include "checker/menu_set_check.h"
+#include "checker/report_output.h"
+#include "core/build_info.h"
+#include "core/file_names.h"
 
 #include <filesystem>
 #include <getopt.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "disc_folders.h"
+#include "core/disc_folders.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "bitmap_verdict.h"
+#include "core/bitmap_verdict.h"
 
-#include "file_names.h"
+#include "core/file_names.h"
 
 #include <cstdlib>
 #include <filesystem>

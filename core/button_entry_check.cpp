@@ -1,8 +1,8 @@
-#include "button_entry_check.h"
+#include "core/button_entry_check.h"
 
-#include "application_titles.h"
-#include "command_syntax.h"
-#include "command_texts.h"
+#include "core/application_titles.h"
+#include "core/command_syntax.h"
+#include "core/command_texts.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "command_syntax.h"
+#include "core/command_syntax.h"
 
 #include <algorithm>
 #include <string_view>

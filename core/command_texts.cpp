@@ -1,4 +1,4 @@
-#include "command_texts.h"
+#include "core/command_texts.h"
 
 #include <initializer_list>
 #include <string_view>

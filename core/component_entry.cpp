@@ -1,6 +1,6 @@
-#include "component_entry.h"
+#include "core/component_entry.h"
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <array>
 

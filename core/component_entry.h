@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text_format_profile.h"
-#include "window_layer.h"
+#include "core/text_format_profile.h"
+#include "core/window_layer.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "disc_folders.h"
+#include "core/disc_folders.h"
 
-#include "build_info.h"
-#include "file_names.h"
+#include "core/build_info.h"
+#include "core/file_names.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "menu_definition.h"
+#include "core/menu_definition.h"
 
 namespace orv {
 namespace {

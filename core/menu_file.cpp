@@ -1,10 +1,10 @@
-#include "menu_file.h"
+#include "core/menu_file.h"
 
-#include "application_titles.h"
-#include "atomic_file.h"
-#include "file_names.h"
-#include "number_text.h"
-#include "windows1252.h"
+#include "core/application_titles.h"
+#include "core/atomic_file.h"
+#include "core/file_names.h"
+#include "core/number_text.h"
+#include "core/windows1252.h"
 
 #include <cerrno>
 #include <cmath>

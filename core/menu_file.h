@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu_definition.h"
+#include "core/menu_definition.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "text_format.h"
+#include "core/text_format.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "text_format_profile.h"
+#include "core/text_format_profile.h"
 
-#include "application_titles.h"
+#include "core/application_titles.h"
 
 namespace orv {
 

@@ -1,8 +1,8 @@
-#include "autorun_file.h"
+#include "disc/autorun_file.h"
 
-#include "cd_names.h"
-#include "file_names.h"
-#include "windows1252.h"
+#include "checker/cd_names.h"
+#include "core/file_names.h"
+#include "core/windows1252.h"
 
 #include <filesystem>
 #include <fstream>

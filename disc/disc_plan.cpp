@@ -1,7 +1,7 @@
-#include "disc_plan.h"
+#include "disc/disc_plan.h"
 
-#include "autorun_file.h"
-#include "menu_file.h"
+#include "core/menu_file.h"
+#include "disc/autorun_file.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "disc_tree.h"
-#include "image_writer.h"
-#include "menu_set_check.h"
+#include "checker/menu_set_check.h"
+#include "disc/disc_tree.h"
+#include "disc/image_writer.h"
 
 #include <atomic>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "disc_tree.h"
+#include "disc/disc_tree.h"
 
-#include "cd_names.h"
-#include "file_names.h"
+#include "checker/cd_names.h"
+#include "core/file_names.h"
 
 #include <algorithm>
 #include <cerrno>

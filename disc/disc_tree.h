@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finding.h"
+#include "checker/finding.h"
 
 #include <cstdint>
 #include <ctime>

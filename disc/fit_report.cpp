@@ -1,4 +1,4 @@
-#include "fit_report.h"
+#include "disc/fit_report.h"
 
 namespace orv::disc {
 namespace {

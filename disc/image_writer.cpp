@@ -1,4 +1,4 @@
-#include "image_writer.h"
+#include "disc/image_writer.h"
 
 // The library describes its output stream itself when asked to; no burner
 // library is needed.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "disc_tree.h"
-#include "volume_label.h"
+#include "disc/disc_tree.h"
+#include "disc/volume_label.h"
 
 #include <cstdint>
 #include <ctime>

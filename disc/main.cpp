@@ -1,4 +1,4 @@
-#include "run_disc.h"
+#include "disc/run_disc.h"
 
 #include <csignal>
 #include <cstdio>

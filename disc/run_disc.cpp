@@ -1,11 +1,11 @@
-#include "run_disc.h"
+#include "disc/run_disc.h"
 
-#include "autorun_file.h"
-#include "disc_folders.h"
-#include "disc_plan.h"
-#include "fit_report.h"
-#include "image_writer.h"
-#include "report_output.h"
+#include "checker/report_output.h"
+#include "core/disc_folders.h"
+#include "disc/autorun_file.h"
+#include "disc/disc_plan.h"
+#include "disc/fit_report.h"
+#include "disc/image_writer.h"
 
 #include <cstdlib>
 #include <filesystem>

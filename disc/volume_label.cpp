@@ -1,4 +1,4 @@
-#include "volume_label.h"
+#include "disc/volume_label.h"
 
 #include <vector>
 

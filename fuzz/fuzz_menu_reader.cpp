@@ -2,7 +2,7 @@
 // a file that was read must always build again, since every text read from
 // Windows-1252 can be stored in it. Reading with the line map must give the
 // same record, and the lines of the buttons must follow one another.
-#include "menu_file.h"
+#include "core/menu_file.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,16 +1,16 @@
 // Orvsetup, the Orvanta Setup Wizard.
 
-#include "application_titles.h"
-#include "classic_style.h"
-#include "drives.h"
-#include "message_text.h"
-#include "process_signals.h"
-#include "program_directory.h"
-#include "program_icon.h"
-#include "qt_window_layer.h"
-#include "screen_metrics.h"
-#include "window_command_line.h"
-#include "wizard_window.h"
+#include "core/application_titles.h"
+#include "platform/files/drives.h"
+#include "platform/files/program_directory.h"
+#include "platform/system/process_signals.h"
+#include "platform/system/window_command_line.h"
+#include "platform/widgets/classic_style.h"
+#include "platform/widgets/message_text.h"
+#include "platform/widgets/program_icon.h"
+#include "platform/widgets/qt_window_layer.h"
+#include "platform/widgets/screen_metrics.h"
+#include "wizard/app/wizard_window.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
-#include "disc_image_maker.h"
+#include "editor/check/disc_image_maker.h"
 
-#include "editor_model.h"
-#include "findings_window.h"
-#include "fit_report.h"
-#include "message_text.h"
-#include "set_check.h"
+#include "disc/fit_report.h"
+#include "editor/app/editor_model.h"
+#include "editor/check/findings_window.h"
+#include "editor/check/set_check.h"
+#include "platform/widgets/message_text.h"
 
 #include <filesystem>
 

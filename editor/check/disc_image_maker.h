@@ -1,8 +1,8 @@
 #pragma once
 
-#include "disc_image_model.h"
-#include "disc_plan.h"
-#include "progress_window.h"
+#include "disc/disc_plan.h"
+#include "editor/check/disc_image_model.h"
+#include "editor/check/progress_window.h"
 
 #include <QObject>
 #include <atomic>

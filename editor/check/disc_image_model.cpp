@@ -1,9 +1,9 @@
-#include "disc_image_model.h"
+#include "editor/check/disc_image_model.h"
 
-#include "application_titles.h"
-#include "atomic_file.h"
-#include "disc_plan.h"
-#include "fit_report.h"
+#include "core/application_titles.h"
+#include "core/atomic_file.h"
+#include "disc/disc_plan.h"
+#include "disc/fit_report.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "image_writer.h"
-#include "menu_set_check.h"
-#include "window_layer.h"
+#include "checker/menu_set_check.h"
+#include "core/window_layer.h"
+#include "disc/image_writer.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "findings_window.h"
+#include "editor/check/findings_window.h"
 
-#include "message_text.h"
+#include "platform/widgets/message_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "set_check.h"
+#include "editor/check/set_check.h"
 
 #include <QWidget>
 #include <functional>

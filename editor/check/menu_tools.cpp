@@ -1,11 +1,11 @@
-#include "menu_tools.h"
+#include "editor/check/menu_tools.h"
 
-#include "canvas_window.h"
-#include "disc_image_maker.h"
-#include "editor_model.h"
-#include "findings_window.h"
-#include "panel_window.h"
-#include "tryout_window.h"
+#include "editor/app/editor_model.h"
+#include "editor/canvas/canvas_window.h"
+#include "editor/check/disc_image_maker.h"
+#include "editor/check/findings_window.h"
+#include "editor/panel/panel_window.h"
+#include "editor/tryout/tryout_window.h"
 
 #include <QShortcut>
 

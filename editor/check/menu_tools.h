@@ -1,8 +1,8 @@
 #pragma once
 
-#include "progress_window.h"
-#include "set_check.h"
-#include "tryout_model.h"
+#include "editor/check/progress_window.h"
+#include "editor/check/set_check.h"
+#include "editor/tryout/tryout_model.h"
 
 #include <QObject>
 #include <atomic>

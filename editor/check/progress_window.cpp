@@ -1,6 +1,6 @@
-#include "progress_window.h"
+#include "editor/check/progress_window.h"
 
-#include "clock.h"
+#include "platform/system/clock.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "set_check.h"
+#include "editor/check/set_check.h"
 
-#include "cd_names.h"
-#include "file_names.h"
-#include "menu_set_check.h"
-#include "report_output.h"
+#include "checker/cd_names.h"
+#include "checker/menu_set_check.h"
+#include "checker/report_output.h"
+#include "core/file_names.h"
 
 namespace orv {
 namespace {

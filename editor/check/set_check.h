@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menu_file.h"
-#include "menu_set_check.h"
+#include "checker/menu_set_check.h"
+#include "core/menu_file.h"
 
 #include <atomic>
 #include <string>

@@ -1,6 +1,6 @@
-#include "bitmap_lookup.h"
+#include "editor/dialogs/bitmap_lookup.h"
 
-#include "file_names.h"
+#include "core/file_names.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,9 +1,9 @@
-#include "button_properties_model.h"
+#include "editor/dialogs/button_properties_model.h"
 
-#include "application_titles.h"
-#include "bitmap_lookup.h"
-#include "command_texts.h"
-#include "disc_folders.h"
+#include "core/application_titles.h"
+#include "core/command_texts.h"
+#include "core/disc_folders.h"
+#include "editor/dialogs/bitmap_lookup.h"
 
 #include <algorithm>
 

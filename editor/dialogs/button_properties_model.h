@@ -1,10 +1,10 @@
 #pragma once
 
-#include "button_entry_check.h"
-#include "canvas_model.h"
-#include "dialog_place.h"
-#include "menu_definition.h"
-#include "window_layer.h"
+#include "core/button_entry_check.h"
+#include "core/menu_definition.h"
+#include "core/window_layer.h"
+#include "editor/canvas/canvas_model.h"
+#include "editor/dialogs/dialog_place.h"
 
 #include <array>
 #include <functional>

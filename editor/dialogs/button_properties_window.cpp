@@ -1,12 +1,12 @@
-#include "button_properties_window.h"
+#include "editor/dialogs/button_properties_window.h"
 
-#include "dialog_geometry.h"
-#include "fonts.h"
-#include "message_text.h"
-#include "pixel_geometry.h"
-#include "quick_command_card_window.h"
-#include "single_line_box.h"
-#include "text_box_lines.h"
+#include "editor/dialogs/dialog_geometry.h"
+#include "editor/dialogs/quick_command_card_window.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/message_text.h"
+#include "platform/widgets/pixel_geometry.h"
+#include "platform/widgets/single_line_box.h"
+#include "platform/widgets/text_box_lines.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "button_properties_model.h"
+#include "editor/dialogs/button_properties_model.h"
 
 #include <QDialog>
 #include <array>

@@ -1,6 +1,6 @@
-#include "colour_picker_model.h"
+#include "editor/dialogs/colour_picker_model.h"
 
-#include "colour.h"
+#include "core/colour.h"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas_model.h"
-#include "editor_state.h"
+#include "editor/app/editor_state.h"
+#include "editor/canvas/canvas_model.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
-#include "colour_picker_window.h"
+#include "editor/dialogs/colour_picker_window.h"
 
-#include "colour.h"
-#include "dialog_geometry.h"
-#include "fonts.h"
-#include "pictures.h"
-#include "pixel_geometry.h"
+#include "core/colour.h"
+#include "editor/dialogs/dialog_geometry.h"
+#include "platform/files/pictures.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/pixel_geometry.h"
 
 #include <QLabel>
 #include <QMouseEvent>

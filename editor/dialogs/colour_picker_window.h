@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour_picker_model.h"
+#include "editor/dialogs/colour_picker_model.h"
 
 #include <QDialog>
 #include <QImage>

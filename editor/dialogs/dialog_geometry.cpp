@@ -1,6 +1,6 @@
-#include "dialog_geometry.h"
+#include "editor/dialogs/dialog_geometry.h"
 
-#include "pixel_geometry.h"
+#include "platform/widgets/pixel_geometry.h"
 
 #include <QEvent>
 #include <QTimer>

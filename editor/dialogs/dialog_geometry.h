@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control_names.h"
-#include "dialog_place.h"
+#include "editor/dialogs/dialog_place.h"
+#include "platform/widgets/control_names.h"
 
 #include <QString>
 #include <functional>

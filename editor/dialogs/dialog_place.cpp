@@ -1,4 +1,4 @@
-#include "dialog_place.h"
+#include "editor/dialogs/dialog_place.h"
 
 namespace orv {
 namespace {

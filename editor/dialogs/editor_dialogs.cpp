@@ -1,11 +1,11 @@
-#include "editor_dialogs.h"
+#include "editor/dialogs/editor_dialogs.h"
 
-#include "button_properties_window.h"
-#include "canvas_window.h"
-#include "colour_picker_window.h"
-#include "editor_model.h"
-#include "format_text_area_window.h"
-#include "panel_window.h"
+#include "editor/app/editor_model.h"
+#include "editor/canvas/canvas_window.h"
+#include "editor/dialogs/button_properties_window.h"
+#include "editor/dialogs/colour_picker_window.h"
+#include "editor/dialogs/format_text_area_window.h"
+#include "editor/panel/panel_window.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
-#include "format_text_area_model.h"
+#include "editor/dialogs/format_text_area_model.h"
 
-#include "component_entry.h"
-#include "text_format.h"
-#include "text_format_profile.h"
+#include "core/component_entry.h"
+#include "core/text_format.h"
+#include "core/text_format_profile.h"
 
 #include <algorithm>
 

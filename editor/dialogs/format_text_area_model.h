@@ -1,10 +1,10 @@
 #pragma once
 
-#include "canvas_model.h"
-#include "colour.h"
-#include "dialog_place.h"
-#include "editor_state.h"
-#include "window_layer.h"
+#include "core/colour.h"
+#include "core/window_layer.h"
+#include "editor/app/editor_state.h"
+#include "editor/canvas/canvas_model.h"
+#include "editor/dialogs/dialog_place.h"
 
 #include <array>
 #include <optional>

@@ -1,12 +1,12 @@
-#include "format_text_area_window.h"
+#include "editor/dialogs/format_text_area_window.h"
 
-#include "dialog_geometry.h"
-#include "fonts.h"
-#include "message_text.h"
-#include "pixel_geometry.h"
-#include "text_box_lines.h"
-#include "text_format.h"
-#include "text_format_profile.h"
+#include "core/text_format.h"
+#include "core/text_format_profile.h"
+#include "editor/dialogs/dialog_geometry.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/message_text.h"
+#include "platform/widgets/pixel_geometry.h"
+#include "platform/widgets/text_box_lines.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format_text_area_model.h"
+#include "editor/dialogs/format_text_area_model.h"
 
 #include <QDialog>
 #include <array>

@@ -1,10 +1,10 @@
-#include "quick_command_card_window.h"
+#include "editor/dialogs/quick_command_card_window.h"
 
-#include "command_texts.h"
-#include "dialog_geometry.h"
-#include "fonts.h"
-#include "message_text.h"
-#include "pixel_geometry.h"
+#include "core/command_texts.h"
+#include "editor/dialogs/dialog_geometry.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/message_text.h"
+#include "platform/widgets/pixel_geometry.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialog_place.h"
+#include "editor/dialogs/dialog_place.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "menu_history.h"
+#include "editor/history/menu_history.h"
 
 #include <utility>
 

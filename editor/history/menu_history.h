@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu_snapshot.h"
+#include "editor/history/menu_snapshot.h"
 
 #include <cstddef>
 #include <deque>

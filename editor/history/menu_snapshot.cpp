@@ -1,4 +1,4 @@
-#include "menu_snapshot.h"
+#include "editor/history/menu_snapshot.h"
 
 namespace orv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menu_definition.h"
-#include "menu_spread.h"
+#include "core/menu_definition.h"
+#include "editor/app/menu_spread.h"
 
 #include <array>
 #include <cstddef>

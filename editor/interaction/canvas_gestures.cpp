@@ -1,10 +1,10 @@
-#include "canvas_gestures.h"
+#include "editor/interaction/canvas_gestures.h"
 
-#include "canvas_interaction.h"
-#include "canvas_window.h"
-#include "clock.h"
-#include "nudge_cell.h"
-#include "panel_window.h"
+#include "editor/canvas/canvas_window.h"
+#include "editor/interaction/canvas_interaction.h"
+#include "editor/interaction/nudge_cell.h"
+#include "editor/panel/panel_window.h"
+#include "platform/system/clock.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "canvas_interaction.h"
+#include "editor/interaction/canvas_interaction.h"
 
-#include "application_titles.h"
-#include "interaction_messages.h"
-#include "number_text.h"
+#include "core/application_titles.h"
+#include "core/number_text.h"
+#include "editor/interaction/interaction_messages.h"
 
 #include <algorithm>
 #include <climits>

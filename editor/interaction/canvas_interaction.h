@@ -1,9 +1,9 @@
 #pragma once
 
-#include "canvas_model.h"
-#include "editor_state.h"
-#include "gesture_observer.h"
-#include "window_layer.h"
+#include "core/window_layer.h"
+#include "editor/app/editor_state.h"
+#include "editor/canvas/canvas_model.h"
+#include "editor/interaction/gesture_observer.h"
 
 #include <array>
 #include <cstdint>

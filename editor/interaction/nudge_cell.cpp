@@ -1,6 +1,6 @@
-#include "nudge_cell.h"
+#include "editor/interaction/nudge_cell.h"
 
-#include "pixel_geometry.h"
+#include "platform/widgets/pixel_geometry.h"
 
 #include <QPainter>
 #include <QPolygonF>

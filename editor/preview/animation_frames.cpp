@@ -1,4 +1,4 @@
-#include "animation_frames.h"
+#include "editor/preview/animation_frames.h"
 
 #include <algorithm>
 #include <cmath>

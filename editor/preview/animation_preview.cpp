@@ -1,4 +1,4 @@
-#include "animation_preview.h"
+#include "editor/preview/animation_preview.h"
 
 namespace orv {
 namespace {

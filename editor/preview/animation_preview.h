@@ -1,8 +1,8 @@
 #pragma once
 
-#include "animation_frames.h"
-#include "canvas_model.h"
-#include "panel_model.h"
+#include "editor/canvas/canvas_model.h"
+#include "editor/panel/panel_model.h"
+#include "editor/preview/animation_frames.h"
 
 #include <functional>
 #include <optional>

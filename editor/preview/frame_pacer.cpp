@@ -1,6 +1,6 @@
-#include "frame_pacer.h"
+#include "editor/preview/frame_pacer.h"
 
-#include "clock.h"
+#include "platform/system/clock.h"
 
 namespace orv {
 

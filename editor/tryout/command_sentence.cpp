@@ -1,7 +1,7 @@
-#include "command_sentence.h"
+#include "editor/tryout/command_sentence.h"
 
-#include "command_form.h"
-#include "file_names.h"
+#include "checker/command_form.h"
+#include "core/file_names.h"
 
 namespace orv {
 namespace {

@@ -1,13 +1,13 @@
-#include "tryout_model.h"
+#include "editor/tryout/tryout_model.h"
 
-#include "bitmap_verdict.h"
-#include "cd_names.h"
-#include "command_form.h"
-#include "command_sentence.h"
-#include "command_syntax.h"
-#include "editor_messages.h"
-#include "file_names.h"
-#include "menu_check_parts.h"
+#include "checker/cd_names.h"
+#include "checker/command_form.h"
+#include "checker/menu_check_parts.h"
+#include "core/bitmap_verdict.h"
+#include "core/command_syntax.h"
+#include "core/file_names.h"
+#include "editor/app/editor_messages.h"
+#include "editor/tryout/command_sentence.h"
 
 #include <filesystem>
 #include <fstream>

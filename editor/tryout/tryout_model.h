@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cd_names.h"
-#include "menu_file.h"
-#include "tryout_scene.h"
-#include "window_layer.h"
+#include "checker/cd_names.h"
+#include "core/menu_file.h"
+#include "core/window_layer.h"
+#include "editor/tryout/tryout_scene.h"
 
 #include <functional>
 #include <optional>

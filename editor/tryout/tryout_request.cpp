@@ -1,6 +1,6 @@
-#include "tryout_request.h"
+#include "editor/tryout/tryout_request.h"
 
-#include "command_line.h"
+#include "editor/app/command_line.h"
 
 namespace orv {
 

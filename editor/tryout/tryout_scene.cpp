@@ -1,8 +1,8 @@
-#include "tryout_scene.h"
+#include "editor/tryout/tryout_scene.h"
 
-#include "number_text.h"
-#include "pixel_geometry.h"
-#include "twips.h"
+#include "core/number_text.h"
+#include "core/twips.h"
+#include "platform/widgets/pixel_geometry.h"
 
 #include <algorithm>
 #include <cmath>

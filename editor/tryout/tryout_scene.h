@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas_state.h"
-#include "menu_definition.h"
+#include "core/menu_definition.h"
+#include "editor/canvas/canvas_state.h"
 
 #include <array>
 #include <string>

@@ -1,16 +1,16 @@
-#include "tryout_window.h"
+#include "editor/tryout/tryout_window.h"
 
-#include "animation_frames.h"
-#include "animation_styles.h"
-#include "control_face.h"
-#include "control_lines.h"
-#include "fonts.h"
-#include "label_text.h"
-#include "message_text.h"
-#include "pictures.h"
-#include "pixel_geometry.h"
-#include "placeholder_picture.h"
-#include "quit_request.h"
+#include "editor/canvas/control_face.h"
+#include "editor/canvas/control_lines.h"
+#include "editor/canvas/placeholder_picture.h"
+#include "editor/panel/animation_styles.h"
+#include "editor/preview/animation_frames.h"
+#include "platform/files/pictures.h"
+#include "platform/system/quit_request.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/label_text.h"
+#include "platform/widgets/message_text.h"
+#include "platform/widgets/pixel_geometry.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame_pacer.h"
-#include "tryout_model.h"
+#include "editor/preview/frame_pacer.h"
+#include "editor/tryout/tryout_model.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "cd_names.h"
-#include "command_form.h"
-#include "menu_set_fixture.h"
+#include "checker/cd_names.h"
+#include "checker/command_form.h"
+#include "tests/checker/menu_set_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "build_info.h"
-#include "menu_set_fixture.h"
+#include "core/build_info.h"
+#include "tests/checker/menu_set_fixture.h"
 
 #include <gtest/gtest.h>
 

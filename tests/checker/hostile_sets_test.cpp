@@ -1,7 +1,7 @@
 // Sets no author means to make: each is checked whole, in time and memory
 // that grow with what the set holds.
-#include "child_run.h"
-#include "menu_set_fixture.h"
+#include "tests/checker/menu_set_fixture.h"
+#include "tests/support/child_run.h"
 
 #include <gtest/gtest.h>
 

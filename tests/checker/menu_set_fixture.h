@@ -1,8 +1,8 @@
 #pragma once
 
-#include "menu_file.h"
-#include "run_checker.h"
-#include "test_files.h"
+#include "checker/run_checker.h"
+#include "core/menu_file.h"
+#include "tests/core/test_files.h"
 
 #include <filesystem>
 #include <string>

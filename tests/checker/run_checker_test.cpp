@@ -1,5 +1,5 @@
-#include "menu_set_fixture.h"
-#include "report_output.h"
+#include "checker/report_output.h"
+#include "tests/checker/menu_set_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "bitmap_kinds.h"
-#include "menu_set_fixture.h"
+#include "tests/checker/menu_set_fixture.h"
+#include "tests/support/bitmap_kinds.h"
 
 #include <gtest/gtest.h>
 

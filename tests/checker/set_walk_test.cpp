@@ -1,4 +1,4 @@
-#include "menu_set_fixture.h"
+#include "tests/checker/menu_set_fixture.h"
 
 #include <gtest/gtest.h>
 

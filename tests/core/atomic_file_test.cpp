@@ -1,6 +1,6 @@
-#include "atomic_file.h"
-#include "menu_file.h"
-#include "test_files.h"
+#include "core/atomic_file.h"
+#include "core/menu_file.h"
+#include "tests/core/test_files.h"
 
 #include <gtest/gtest.h>
 

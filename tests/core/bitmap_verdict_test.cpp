@@ -1,5 +1,5 @@
-#include "bitmap_kinds.h"
-#include "bitmap_verdict.h"
+#include "core/bitmap_verdict.h"
+#include "tests/support/bitmap_kinds.h"
 
 #include <gtest/gtest.h>
 

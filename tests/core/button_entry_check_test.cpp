@@ -1,5 +1,5 @@
-#include "button_entry_check.h"
-#include "scripted_window_layer.h"
+#include "core/button_entry_check.h"
+#include "tests/support/scripted_window_layer.h"
 
 #include <gtest/gtest.h>
 

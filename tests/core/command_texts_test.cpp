@@ -1,5 +1,5 @@
-#include "application_titles.h"
-#include "command_texts.h"
+#include "core/application_titles.h"
+#include "core/command_texts.h"
 
 #include <gtest/gtest.h>
 

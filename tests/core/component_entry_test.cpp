@@ -1,6 +1,6 @@
-#include "component_entry.h"
-#include "scripted_window_layer.h"
-#include "text_format.h"
+#include "core/component_entry.h"
+#include "core/text_format.h"
+#include "tests/support/scripted_window_layer.h"
 
 #include <gtest/gtest.h>
 

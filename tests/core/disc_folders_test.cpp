@@ -1,6 +1,6 @@
-#include "build_info.h"
-#include "disc_folders.h"
-#include "test_files.h"
+#include "core/build_info.h"
+#include "core/disc_folders.h"
+#include "tests/core/test_files.h"
 
 #include <gtest/gtest.h>
 

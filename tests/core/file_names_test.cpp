@@ -1,5 +1,5 @@
-#include "file_names.h"
-#include "test_files.h"
+#include "core/file_names.h"
+#include "tests/core/test_files.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,5 @@
-#include "menu_file.h"
-#include "test_files.h"
+#include "core/menu_file.h"
+#include "tests/core/test_files.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // ends, what text lines keep, the header's version, line ends, and what the
 // writer refuses.
 
-#include "menu_file.h"
-#include "menu_lines.h"
+#include "core/menu_file.h"
+#include "tests/support/menu_lines.h"
 
 #include <gtest/gtest.h>
 

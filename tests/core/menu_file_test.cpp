@@ -1,7 +1,7 @@
-#include "menu_file.h"
-#include "test_files.h"
+#include "core/menu_file.h"
+#include "core/twips.h"
 #include "test_paths.h"
-#include "twips.h"
+#include "tests/core/test_files.h"
 
 #include <gtest/gtest.h>
 

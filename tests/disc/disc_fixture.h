@@ -1,8 +1,8 @@
 #pragma once
 
-#include "menu_set_fixture.h"
-#include "test_files.h"
 #include "test_paths.h"
+#include "tests/checker/menu_set_fixture.h"
+#include "tests/core/test_files.h"
 
 #include <cerrno>
 #include <chrono>

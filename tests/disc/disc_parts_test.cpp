@@ -1,11 +1,11 @@
 // The pieces of Orvdisc that need no image: the autorun check, the label,
 // the fit report and which files are the tools' own.
 
-#include "autorun_file.h"
-#include "disc_fixture.h"
-#include "disc_tree.h"
-#include "fit_report.h"
-#include "volume_label.h"
+#include "disc/autorun_file.h"
+#include "disc/disc_tree.h"
+#include "disc/fit_report.h"
+#include "disc/volume_label.h"
+#include "tests/disc/disc_fixture.h"
 
 #include <gtest/gtest.h>
 

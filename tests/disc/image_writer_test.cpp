@@ -1,8 +1,8 @@
 // The image writer on its own, as a window would drive it: its progress
 // reports and a cancel part of the way.
 
-#include "disc_fixture.h"
-#include "image_writer.h"
+#include "disc/image_writer.h"
+#include "tests/disc/disc_fixture.h"
 
 #include <gtest/gtest.h>
 

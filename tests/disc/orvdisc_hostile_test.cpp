@@ -1,6 +1,6 @@
 // Orvdisc on CD roots that hold what no disc can, and on a disk that fills.
 
-#include "disc_fixture.h"
+#include "tests/disc/disc_fixture.h"
 
 #include <gtest/gtest.h>
 

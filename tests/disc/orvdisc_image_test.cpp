@@ -1,7 +1,7 @@
 // Orvdisc run as a program on real folders, every image read back by xorriso.
 
-#include "disc_fixture.h"
-#include "fit_report.h"
+#include "disc/fit_report.h"
+#include "tests/disc/disc_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Orvdisc's progress line, shown only when its output is a terminal.
 
-#include "disc_fixture.h"
-#include "fit_report.h"
+#include "disc/fit_report.h"
 #include "test_paths.h"
+#include "tests/disc/disc_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas_model.h"
-#include "recording_canvas_view.h"
-#include "scripted_window_layer.h"
+#include "editor/canvas/canvas_model.h"
+#include "tests/editor/recording_canvas_view.h"
+#include "tests/support/scripted_window_layer.h"
 
 #include <array>
 #include <string>

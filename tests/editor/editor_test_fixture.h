@@ -1,10 +1,10 @@
 #pragma once
 
-#include "../core/test_files.h"
-#include "editor_model.h"
-#include "editor_view.h"
-#include "menu_lines.h"
-#include "scripted_window_layer.h"
+#include "editor/app/editor_model.h"
+#include "editor/app/editor_view.h"
+#include "tests/core/test_files.h"
+#include "tests/support/menu_lines.h"
+#include "tests/support/scripted_window_layer.h"
 
 #include <deque>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "canvas_window.h"
-#include "editor_test_fixture.h"
-#include "editor_windows.h"
-#include "panel_window.h"
+#include "editor/app/editor_windows.h"
+#include "editor/canvas/canvas_window.h"
+#include "editor/panel/panel_window.h"
+#include "tests/editor/editor_test_fixture.h"
 
 #include <QColor>
 #include <QImage>

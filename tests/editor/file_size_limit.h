@@ -1,6 +1,6 @@
 #pragma once
 
-#include "process_signals.h"
+#include "platform/system/process_signals.h"
 
 #include <sys/resource.h>
 

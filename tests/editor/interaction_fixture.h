@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas_fixture.h"
-#include "canvas_interaction.h"
+#include "editor/interaction/canvas_interaction.h"
+#include "tests/editor/canvas_fixture.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas_view.h"
+#include "editor/canvas/canvas_view.h"
 
 #include <map>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "text_room.h"
+#include "tests/look/text_room.h"
 
-#include "wrapping_option.h"
+#include "wizard/pages/wrapping_option.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

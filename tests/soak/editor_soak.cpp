@@ -5,21 +5,21 @@
 //
 //   editor_soak [--seeds 1,2,5-9] [--events N] [--seconds S] [--verbose]
 
-#include "canvas_window.h"
-#include "classic_style.h"
-#include "clock.h"
-#include "editor_messages.h"
-#include "editor_model.h"
-#include "editor_windows.h"
-#include "file_names.h"
-#include "findings_window.h"
-#include "menu_file.h"
-#include "menu_tools.h"
-#include "message_text.h"
-#include "panel_window.h"
-#include "soak_harness.h"
+#include "core/file_names.h"
+#include "core/menu_file.h"
+#include "editor/app/editor_messages.h"
+#include "editor/app/editor_model.h"
+#include "editor/app/editor_windows.h"
+#include "editor/canvas/canvas_window.h"
+#include "editor/check/findings_window.h"
+#include "editor/check/menu_tools.h"
+#include "editor/panel/panel_window.h"
+#include "editor/tryout/tryout_window.h"
+#include "platform/system/clock.h"
+#include "platform/widgets/classic_style.h"
+#include "platform/widgets/message_text.h"
 #include "test_paths.h"
-#include "tryout_window.h"
+#include "tests/soak/soak_harness.h"
 
 #include <QAbstractSlider>
 #include <QApplication>

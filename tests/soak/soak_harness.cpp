@@ -1,8 +1,8 @@
-#include "soak_harness.h"
+#include "tests/soak/soak_harness.h"
 
-#include "clock.h"
-#include "menu_definition.h"
-#include "qt_window_layer.h"
+#include "core/menu_definition.h"
+#include "platform/system/clock.h"
+#include "platform/widgets/qt_window_layer.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>

@@ -4,7 +4,7 @@
 // windows, a window layer that answers every box at random, a watchdog that
 // ends a hung run, and the checks made after every gesture.
 
-#include "scripted_window_layer.h"
+#include "tests/support/scripted_window_layer.h"
 
 #include <QAbstractSlider>
 #include <QTemporaryDir>

@@ -5,14 +5,14 @@
 //
 //   wizard_soak [--seeds 1,2,5-9] [--events N] [--seconds S] [--verbose]
 
-#include "classic_style.h"
-#include "drives.h"
-#include "file_names.h"
-#include "finish_page.h"
-#include "finish_stage.h"
-#include "menu_file.h"
-#include "soak_harness.h"
-#include "wizard_window.h"
+#include "core/file_names.h"
+#include "core/menu_file.h"
+#include "platform/files/drives.h"
+#include "platform/widgets/classic_style.h"
+#include "tests/soak/soak_harness.h"
+#include "wizard/app/wizard_window.h"
+#include "wizard/pages/finish_page.h"
+#include "wizard/rules/finish_stage.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "scripted_window_layer.h"
+#include "tests/support/scripted_window_layer.h"
 
 #include <cctype>
 

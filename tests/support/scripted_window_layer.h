@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_layer.h"
+#include "core/window_layer.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizard_state.h"
+#include "wizard/app/wizard_state.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,77 @@
+#include "editor/app/editor_windows.h"
+
+#include "editor/canvas/canvas_window.h"
+#include "editor/check/menu_tools.h"
+#include "editor/dialogs/editor_dialogs.h"
+#include "editor/dialogs/open_dialog.h"
+#include "editor/history/history_keys.h"
+#include "editor/interaction/canvas_gestures.h"
+#include "editor/panel/panel_window.h"
+#include "platform/system/help_opener.h"
+#include "platform/system/quit_request.h"
+#include "platform/widgets/message_text.h"
+
+#include <QComboBox>
+#include <QShortcut>
+
+namespace orv {
+
+EditorWindows::EditorWindows(EditorModel& editor)
+    : m_editor(editor), m_canvas(std::make_unique<CanvasWindow>(editor.canvas())),
+      m_panel(std::make_unique<PanelWindow>(editor)) {
+    m_canvas->setWindowTitle(windowTitleText(editor.panel().menuCaption()));
+    // The canvas has no title bar; its title is what the taskbar shows.
+    editor.panel().retitleCanvas = [this](const std::string& caption) {
+        m_canvas->setWindowTitle(windowTitleText(caption));
+    };
+    m_dialogs = std::make_unique<EditorDialogs>(editor, *m_canvas, *m_panel);
+    m_gestures = std::make_unique<CanvasGestures>(editor.interaction(), *m_canvas, *m_panel,
+                                                  editor.twipsPerPixel());
+    m_tools = std::make_unique<MenuTools>(editor, *m_canvas, *m_panel);
+    // The help key works over the canvas as over the panel.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_canvas.get());
+    QObject::connect(help, &QShortcut::activated, m_canvas.get(), [this] { m_editor.showHelp(); });
+    connectPreview();
+    addHistoryShortcuts(m_canvas.get(), editor);
+    editor.setView(this);
+}
+
+void EditorWindows::connectPreview() {
+    AnimationPreview& preview = m_editor.preview();
+    preview.enableStyleList = [this](bool enabled) { m_panel->combo1()->setEnabled(enabled); };
+    preview.focusPanel = [this] { m_panel->setFocus(); };
+    preview.focusStyleList = [this] { m_panel->combo1()->setFocus(); };
+    preview.waitForFrame = [this] { m_pacer.waitForNextFrame(); };
+    preview.stopRequested = [] { return quitRequested(); };
+}
+
+EditorWindows::~EditorWindows() {
+    m_editor.setView(nullptr);
+    m_editor.panel().retitleCanvas = nullptr;
+    m_editor.panel().changed = nullptr;
+    AnimationPreview& preview = m_editor.preview();
+    preview.enableStyleList = nullptr;
+    preview.focusPanel = nullptr;
+    preview.focusStyleList = nullptr;
+    preview.waitForFrame = nullptr;
+    preview.stopRequested = nullptr;
+}
+
+void EditorWindows::showPanelOnTop(const PixelPlace& place) {
+    m_panel->move(place.left, place.top);
+    m_panel->show();
+}
+
+OpenDialogAnswer EditorWindows::runOpenDialog(const OpenDialogContents& contents) {
+    return orv::runOpenDialog(contents, m_editor.twipsPerPixel(), m_panel.get());
+}
+
+void EditorWindows::openHelpFile(const std::string& path, std::function<void(HelpOpening)> done) {
+    orv::openHelpFile(path, m_panel.get(), std::move(done));
+}
+
+void EditorWindows::setCanvasWindowShown(bool shown) {
+    m_canvas->setVisible(shown);
+}
+
+} // namespace orv

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "editor/canvas/control_lines.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Qt defines `slots` as a macro. The field below keeps its plain name for the
+// models; files that include Qt headers reach it through slot(k) instead.
+#pragma push_macro("slots")
+#undef slots
+
+namespace orv {
+
+constexpr int kCanvasSlots = 20;
+constexpr int kCanvasHandles = 8;
+constexpr const char* kBlankButtonCaption = "Blank Button";
+// The text area's resize handles are this many twips square at any scale.
+constexpr double kHandleTwips = 75;
+
+// The placeholder picture that the canvas shows until a background is loaded.
+constexpr int kPlaceholderWidth = 269; // pixels
+constexpr int kPlaceholderHeight = 221;
+
+// A rectangle in twips, relative to the canvas (or, for the canvas itself,
+// to the screen). Real numbers: a drag leaves fractional twips.
+struct TwipRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// One of the canvas's push buttons LButton(k).
+struct ButtonSlot {
+    TwipRect rect{60, 120, 1095, 375};
+    bool visible = false;
+    std::string caption = kBlankButtonCaption;
+    // Where the animation preview brings the button back to; whole twips,
+    // written by every layout pass that lays the slot out.
+    std::int16_t homeLeft = 0;
+    std::int16_t homeTop = 0;
+};
+
+struct TextFont {
+    float size = 9; // points, the size the font really has on this screen
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+// The pointer shape of a resize handle.
+enum class SizingPointer { diagonalNorthWest, vertical, diagonalNorthEast, horizontal };
+
+// Handles go clockwise from the top-left corner (0) to the left middle (7);
+// opposite handles share a shape.
+constexpr SizingPointer handlePointer(int handle) {
+    constexpr SizingPointer shapes[] = {SizingPointer::diagonalNorthWest, SizingPointer::vertical,
+                                        SizingPointer::diagonalNorthEast,
+                                        SizingPointer::horizontal};
+    return shapes[((handle % 4) + 4) % 4];
+}
+
+// Everything the canvas holds, in twips unless a name says otherwise. The
+// window shows exactly this; the settings panel's values (button size, gap,
+// count, orientation, window position, bitmap name) are not here but in
+// LayoutSettings.
+struct CanvasState {
+    int twipsPerPixel = 15;
+
+    std::array<ButtonSlot, kCanvasSlots> slots;
+    const ButtonSlot& slot(int k) const { return slots.at(static_cast<std::size_t>(k)); }
+
+    // The text area as the author set it: edges, not width and height.
+    double textLeft = 0;
+    double textTop = 0;
+    double textRight = 0;
+    double textBottom = 0;
+    // The minimise/exit control as the author set it; the layout pass moves
+    // the control there.
+    double controlLeft = 0;
+    double controlTop = 0;
+    // May hold CR LF line breaks.
+    std::string defaultText;
+    // As set; a component above 255 is drawn as 255.
+    int textRed = 0;
+    int textGreen = 0;
+    int textBlue = 0;
+    TextFont font;
+
+    // Label1 and Shape1 as last applied. A rectangle with a negative width or
+    // height is never applied, so these can differ from the edges above.
+    TwipRect label;
+    TwipRect frame;
+    // The colour the label draws with, each component 0..255.
+    int labelRed = 0;
+    int labelGreen = 0;
+    int labelBlue = 0;
+    std::string labelText = "Label1";
+    bool labelVisible = false;
+
+    // Handl1(i) and HandFill(i): top-left corners; both are handleSize square.
+    std::array<TwipRect, kCanvasHandles> handles;
+    std::array<TwipRect, kCanvasHandles> fills;
+    // The frame, handles and fills show while the text area is selected.
+    bool frameVisible = false;
+    bool handlesVisible = false;
+    // The handle the author is dragging (-1 for none).
+    int activeHandle = -1;
+
+    // MinButt and its face.
+    TwipRect control;
+    ControlLines controlLines{};
+
+    // The canvas window on the screen, and the picture Image1 shows.
+    TwipRect window{0, 0, 4470, 3300};
+    bool windowShown = false;
+    std::string backgroundPath; // empty while the placeholder is shown
+    int pictureWidthPixels = kPlaceholderWidth;
+    int pictureHeightPixels = kPlaceholderHeight;
+};
+
+} // namespace orv
+
+#pragma pop_macro("slots")

@@ -1,9 +1,0 @@
-#include "control_names.h"
-
-namespace orv {
-
-QString indexedName(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-} // namespace orv

@@ -1,0 +1,60 @@
+#include "platform/system/help_opener.h"
+
+#include "platform/files/file_lookup.h"
+#include "platform/widgets/message_text.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+#include <QDesktopServices>
+#include <QUrl>
+#endif
+
+namespace orv {
+
+void openHelpFile(const std::string& path, QObject* owner, std::function<void(HelpOpening)> done) {
+    const QFileInfo file(toQString(path));
+    if (!isReadableFile(file.filePath())) {
+        done(HelpOpening::fileMissing);
+        return;
+    }
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    // These systems have one opener, built in, and answer at once.
+    done(QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))
+             ? HelpOpening::opened
+             : HelpOpening::openerFailed);
+#else
+    // Qt's own route starts the opener and forgets it, so an opener that
+    // finds no viewer for the file would go unnoticed; this one waits for its
+    // exit status without holding up the program.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) {
+        done(HelpOpening::noOpener);
+        return;
+    }
+    auto* process = new QProcess(owner);
+    // What the opener says goes where the program's own messages go.
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, owner,
+                     [process, done](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         done(status == QProcess::NormalExit && exitCode == 0
+                                  ? HelpOpening::opened
+                                  : HelpOpening::openerFailed);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, owner,
+                     [process, done](QProcess::ProcessError error) {
+                         // A crash also ends in finished(), which tells it.
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         process->deleteLater();
+                         done(HelpOpening::openerFailed);
+                     });
+    // An absolute path begins with "/", so the opener cannot take it for an option.
+    process->start(opener, {file.absoluteFilePath()});
+#endif
+}
+
+} // namespace orv

@@ -1,0 +1,31 @@
+#include "platform/widgets/pixel_geometry.h"
+
+#include "core/number_text.h"
+
+#include <cmath>
+
+namespace orv {
+namespace {
+
+int clampedPixels(double twips, int twipsPerPixel, double lowest) {
+    const double pixels = twips / (twipsPerPixel > 0 ? twipsPerPixel : 1);
+    if (std::isnan(pixels))
+        return 0;
+    if (pixels <= lowest)
+        return static_cast<int>(lowest);
+    if (pixels >= kMaxPixels)
+        return kMaxPixels;
+    return static_cast<int>(roundHalfEven(pixels));
+}
+
+} // namespace
+
+int pixelPosition(double twips, int twipsPerPixel) {
+    return clampedPixels(twips, twipsPerPixel, -kMaxPixels);
+}
+
+int pixelExtent(double twips, int twipsPerPixel) {
+    return clampedPixels(twips, twipsPerPixel, 0);
+}
+
+} // namespace orv

@@ -1,0 +1,92 @@
+#include "editor/app/editor_messages.h"
+#include "tests/editor/editor_windows_fixture.h"
+#include "tests/support/modal_answerer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace orv;
+using namespace orv::testing;
+
+namespace {
+
+// The editor with its real windows on a two-button menu over a background
+// whose one orange point the colour picks find.
+struct Editor : WindowedEditor {
+    Editor() : WindowedEditor(greyWithOrangePoint()) {}
+};
+
+} // namespace
+
+class EditorDialogsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void aClickOnAButtonOpensButtonPropertiesAndMarksTheMenuModified() {
+        Editor e;
+        QVERIFY(!e.model->flags().modified);
+        QString name;
+        QString caption;
+        answerNextModal([&](QWidget* modal) {
+            name = modal->objectName();
+            caption = modal->findChild<QLineEdit*>("Text1(0)")->text();
+            // The shortcut works in the active window only.
+            modal->activateWindow();
+            if (QTest::qWaitForWindowActive(modal))
+                QTest::keyClick(modal, Qt::Key_F1); // no help file here
+            modal->findChild<QPushButton*>("Command3")->click();
+        });
+        e.windows->canvas().lButton(1)->click();
+        QCOMPARE(name, QString("Form3"));
+        QCOMPARE(caption, QString("Button 2"));
+        QVERIFY(e.model->flags().modified);
+        QCOMPARE(e.model->buttons()[1].command, std::string("\\docs\\2.txt"));
+        QCOMPARE(e.f.layer.shown.size(), std::size_t(1));
+        QCOMPARE(e.f.layer.shown[0].text, std::string(messages::kHelpMissing));
+    }
+
+    void aDoubleClickOnTheTextAreaOpensFormatTextArea() {
+        Editor e;
+        QString name;
+        answerNextModal([&](QWidget* modal) {
+            name = modal->objectName();
+            modal->findChild<QPushButton*>("Command2")->click();
+        });
+        QTest::mouseDClick(e.windows->canvas().label1(), Qt::LeftButton);
+        QCOMPARE(name, QString("Form6"));
+        QVERIFY(!e.model->flags().modified);
+    }
+
+    void pickTextColorPicksFromTheCanvasBackground() {
+        Editor e;
+        QSize pictureSize;
+        answerNextModal([&](QWidget* modal) {
+            auto* picture = modal->findChild<QLabel*>("Picture1");
+            pictureSize = picture->size();
+            QTest::mousePress(picture, Qt::RightButton, {}, QPoint(10, 10));
+        });
+        e.windows->panel().findChild<QPushButton*>("Command8")->click();
+        QCOMPARE(pictureSize, QSize(120, 90));
+        const CanvasState& s = e.model->canvas().state();
+        QCOMPARE(QColor(s.textRed, s.textGreen, s.textBlue), QColor(255, 128, 0));
+        QCOMPARE(QColor(s.labelRed, s.labelGreen, s.labelBlue), QColor(255, 128, 0));
+        QVERIFY(e.model->flags().modified);
+    }
+
+    void withoutABackgroundThePickerShowsThePlaceholder() {
+        Editor e;
+        e.model->panel().changeBitmapName("missing.bmp");
+        QSize pictureSize;
+        answerNextModal([&](QWidget* modal) {
+            pictureSize = modal->findChild<QLabel*>("Picture1")->size();
+            modal->close();
+        });
+        e.windows->panel().findChild<QPushButton*>("Command8")->click();
+        QCOMPARE(pictureSize, e.windows->canvas().image1()->pixmap().size());
+    }
+};
+
+QTEST_MAIN(EditorDialogsTest)
+#include "editor_dialogs_qtest.moc"

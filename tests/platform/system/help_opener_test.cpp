@@ -1,0 +1,126 @@
+// The help file goes to the desktop's opener as one argument, whatever
+// characters its path holds, and the program learns how the opener ended.
+
+#include "platform/system/help_opener.h"
+#include "tests/support/fake_opener.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <optional>
+
+Q_DECLARE_METATYPE(orv::HelpOpening)
+
+using orv::HelpOpening;
+using orv::testing::FakeOpener;
+
+class HelpOpenerTest : public QObject {
+    Q_OBJECT
+
+  private:
+    // Opens `path` and waits for the outcome, which comes when the opener ends.
+    static std::optional<HelpOpening> open(const QString& path) {
+        QObject owner;
+        std::optional<HelpOpening> outcome;
+        int calls = 0;
+        orv::openHelpFile(path.toStdString(), &owner, [&](HelpOpening o) {
+            outcome = o;
+            ++calls;
+        });
+        if (!QTest::qWaitFor([&] { return outcome.has_value(); }, 20000))
+            return std::nullopt;
+        // Once only, also after the events of the opener's end have all run.
+        QCoreApplication::processEvents();
+        if (calls != 1)
+            return std::nullopt;
+        return outcome;
+    }
+
+    static QString makeFile(const QTemporaryDir& root, const QString& directory,
+                            const QString& name) {
+        QDir(root.path()).mkpath(directory.isEmpty() ? "." : directory);
+        const QString path = QDir(root.filePath(directory)).filePath(name);
+        QFile help(path);
+        help.open(QIODevice::WriteOnly);
+        return path;
+    }
+
+  private slots:
+    void opensTheFileItself_data() {
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << ""
+                               << "orvamenu.hlp";
+        QTest::newRow("spaces") << "Program Files"
+                                << "orva menu.hlp";
+        QTest::newRow("shell and URL characters") << "a;b & c"
+                                                  << "x $(id) `id` #1 %20 | > 'q' \"d\".hlp";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Menüs") << QString::fromUtf8("Hilfe¶.hlp");
+        QTest::newRow("begins with a dash") << "-d"
+                                            << "--help.hlp";
+    }
+    void opensTheFileItself() {
+        QFETCH(QString, directory);
+        QFETCH(QString, name);
+        QTemporaryDir root;
+        const QString path = makeFile(root, directory, name);
+        FakeOpener opener;
+
+        QCOMPARE(open(path), std::optional(HelpOpening::opened));
+        QCOMPARE(opener.log(), "1\n" + QDir::cleanPath(path).toUtf8() + "\n");
+    }
+
+    void outcomeOfTheOpener_data() {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<HelpOpening>("outcome");
+        QTest::newRow("shown") << QByteArray("exit 0") << true << HelpOpening::opened;
+        QTest::newRow("no viewer for the type")
+            << QByteArray("exit 3") << true << HelpOpening::openerFailed;
+        QTest::newRow("viewer failed") << QByteArray("exit 4") << true << HelpOpening::openerFailed;
+        QTest::newRow("opener crashed")
+            << QByteArray("kill -9 $$") << true << HelpOpening::openerFailed;
+        QTest::newRow("no opener installed") << QByteArray() << false << HelpOpening::noOpener;
+    }
+    void outcomeOfTheOpener() {
+        QFETCH(QByteArray, ending);
+        QFETCH(bool, installed);
+        QFETCH(HelpOpening, outcome);
+        QTemporaryDir root;
+        const QString path = makeFile(root, "", "orvamenu.hlp");
+        FakeOpener opener(ending, installed);
+        QCOMPARE(open(path), std::optional(outcome));
+    }
+
+    void aMissingFileIsNotHandedOver_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing file") << "orvamenu.hlp";
+        QTest::newRow("a directory") << "folder";
+    }
+    void aMissingFileIsNotHandedOver() {
+        QFETCH(QString, name);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir("folder"));
+        FakeOpener opener;
+        QCOMPARE(open(root.filePath(name)), std::optional(HelpOpening::fileMissing));
+        QVERIFY(opener.log().isEmpty());
+    }
+
+    void nothingIsToldOnceTheOwnerIsGone() {
+        QTemporaryDir root;
+        const QString path = makeFile(root, "", "orvamenu.hlp");
+        FakeOpener opener("exit 4");
+        int calls = 0;
+        {
+            QObject owner;
+            orv::openHelpFile(path.toStdString(), &owner, [&](HelpOpening) { ++calls; });
+        }
+        // The owner's end stops the opener, and its end then reaches no one.
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, 0);
+    }
+};
+
+QTEST_MAIN(HelpOpenerTest)
+#include "help_opener_test.moc"

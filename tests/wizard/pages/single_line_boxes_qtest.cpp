@@ -1,0 +1,136 @@
+// Pastes into every one-line box of the wizard, as the author makes them with
+// Ctrl+V: a line break arrives as a blank where it is pasted, and a text of a
+// megabyte arrives whole, in the box and in what the box hands on.
+
+#include "platform/widgets/qt_window_layer.h"
+#include "tests/support/scripted_window_layer.h"
+#include "wizard/app/wizard_state.h"
+#include "wizard/app/wizard_window.h"
+#include "wizard/files/file_location_dialog.h"
+#include "wizard/pages/text_pages.h"
+
+#include "tests/support/modal_answerer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace orv {
+namespace {
+
+using testing::ScriptedWindowLayer;
+
+// The boxes: those of the stages and the File Location dialog by name, and
+// the input box that asks for an internet address.
+const char* const kBoxes[] = {"Text1", "Text2",         "Text3",    "Text4",
+                              "Text9", "GetFile Text1", "input box"};
+
+} // namespace
+
+class SingleLineBoxesTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir m_directory;
+
+    // Pastes `pasted` into `line` at the cursor that "|" marks in `before`.
+    static void paste(QLineEdit* line, const QString& before, const QString& pasted) {
+        line->setText(QString(before).remove('|'));
+        line->setCursorPosition(int(before.indexOf('|')));
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(line, QKeySequence::Paste);
+    }
+
+  private slots:
+    void pasteIntoEveryBox_data() {
+        QTest::addColumn<QString>("before"); // "|" marks the cursor
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("cursor");
+        const QString megabyte = QString(1 << 20, QLatin1Char('m')) + "end";
+        const struct {
+            const char* what;
+            QString before, pasted, after;
+            int cursor;
+        } pastes[] = {
+            {"CR LF", "|", "Two\r\nLines", "Two Lines", 9},
+            {"lone LF", "|", "Two\nLines", "Two Lines", 9},
+            {"lone CR", "|", "Two\rLines", "Two Lines", 9},
+            {"two breaks in a row", "|", "A\r\n\r\nB\n", "A  B ", 5},
+            {"into the middle", "ab|cd", "x\r\ny", "abx ycd", 5},
+            {"no break", "ab|", "c d", "abc d", 5},
+            {"a megabyte", "|", megabyte, megabyte, int(megabyte.size())},
+            {"a megabyte of lines", "|", QString("a\r\n").repeated(1 << 18),
+             QString("a ").repeated(1 << 18), 1 << 19},
+        };
+        for (const char* box : kBoxes)
+            for (const auto& p : pastes)
+                QTest::addRow("%s: %s", box, p.what) << p.before << p.pasted << p.after << p.cursor;
+    }
+    void pasteIntoEveryBox() {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(int, cursor);
+        const QString box = QString(QTest::currentDataTag()).section(':', 0, 0);
+        const DriveTable drives({{"C:", m_directory.path(), ""}});
+
+        if (box == "input box") {
+            // The layer's own input box, as the command stage opens it.
+            QString shown;
+            int shownCursor = -1;
+            testing::answerNextModal([&](QWidget* modal) {
+                auto* line = modal->findChild<QLineEdit*>();
+                QVERIFY(line);
+                paste(line, before, pasted);
+                shown = line->text();
+                shownCursor = line->cursorPosition();
+                static_cast<QDialog*>(modal)->accept();
+            });
+            QtWindowLayer layer;
+            const std::string answer = layer.input("Address:", "Internet Address", "");
+            QCOMPARE(shown.size(), after.size());
+            QCOMPARE(shown, after);
+            QCOMPARE(shownCursor, cursor);
+            QCOMPARE(QString::fromStdString(answer), after);
+            return;
+        }
+
+        ScriptedWindowLayer layer;
+        QLineEdit* line = nullptr;
+        std::unique_ptr<WizardWindow> wizard;
+        std::unique_ptr<FileLocationDialog> dialog;
+        if (box == "GetFile Text1") {
+            dialog = std::make_unique<FileLocationDialog>(FileLocationMode::file, layer, drives,
+                                                          m_directory.path(), 15);
+            line = dialog->nameBox();
+        } else {
+            wizard =
+                std::make_unique<WizardWindow>(layer, m_directory.path().toStdString(), 15, drives);
+            wizard->startUp();
+            line = wizard->findChild<QLineEdit*>(box);
+        }
+        QVERIFY(line);
+        paste(line, before, pasted);
+
+        QCOMPARE(line->text().size(), after.size());
+        QCOMPARE(line->text(), after);
+        QCOMPARE(line->cursorPosition(), cursor);
+        // The button's caption and command are handed on as they change; the
+        // others are read from the box when they are used.
+        if (box == "Text3")
+            QCOMPARE(QString::fromStdString(wizard->state().workingButton.caption), after);
+        if (box == "Text4")
+            QCOMPARE(QString::fromStdString(wizard->state().workingButton.command), after);
+        QVERIFY(layer.shown.empty());
+    }
+};
+
+} // namespace orv
+
+QTEST_MAIN(orv::SingleLineBoxesTest)
+#include "single_line_boxes_qtest.moc"

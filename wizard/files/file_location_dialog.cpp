@@ -1,0 +1,193 @@
+#include "wizard/files/file_location_dialog.h"
+
+#include "core/application_titles.h"
+#include "platform/files/file_patterns.h"
+#include "platform/widgets/message_text.h"
+#include "platform/widgets/pixel_geometry.h"
+#include "platform/widgets/single_line_box.h"
+#include "wizard/app/page_builder.h"
+#include "wizard/files/directory_rows.h"
+#include "wizard/pages/background_page.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace orv {
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+
+void applyControl(QWidget* widget, const DialogControl& control, const TwipsPlacer& placer) {
+    placer.place(widget, control.place.left, control.place.top, control.place.width,
+                 control.place.height);
+    widget->setVisible(control.visible);
+}
+
+} // namespace
+
+FileLocationDialog::FileLocationDialog(FileLocationMode mode, WindowLayer& layer, DriveTable drives,
+                                       QString programDirectory, int twipsPerPixel, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_layer(layer), m_drives(std::move(drives)),
+      m_programDirectory(QDir::cleanPath(programDirectory)), m_mode(mode),
+      m_layout(fileLocationLayout(mode)) {
+    setObjectName("GetFile");
+    setModal(true);
+    if (parent != nullptr) {
+        setWindowIcon(parent->windowIcon());
+        setFont(parent->font());
+    }
+    setWindowTitle(toQString(m_layout.caption));
+    const TwipsPlacer placer(twipsPerPixel);
+    setFixedSize(placer.pixels(kFileLocationClientSize.width),
+                 placer.pixels(kFileLocationClientSize.height));
+
+    m_label1 = new QLabel(toQString(m_layout.instruction), this);
+    m_label1->setObjectName("Label1");
+    m_label1->setWordWrap(true);
+    m_label1->setTextFormat(Qt::PlainText);
+    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName("Text1");
+    makeSingleLineBox(m_text1);
+    m_drive1 = new QComboBox(this);
+    m_drive1->setObjectName("Drive1");
+    for (const Drive& drive : m_drives.drives())
+        m_drive1->addItem(driveListText(drive), drive.letter);
+    m_file1 = new QListWidget(this);
+    m_file1->setObjectName("File1");
+    m_file1->setUniformItemSizes(true);
+    m_dir1 = new QListWidget(this);
+    m_dir1->setObjectName("Dir1");
+    m_dir1->setUniformItemSizes(true);
+    m_command1 = new QPushButton("&OK", this);
+    m_command1->setObjectName("Command1");
+    m_command1->setDefault(true);
+    m_command2 = new QPushButton("Cancel", this);
+    m_command2->setObjectName("Command2");
+
+    applyControl(m_label1, m_layout.label1, placer);
+    applyControl(m_text1, m_layout.text1, placer);
+    applyControl(m_drive1, m_layout.drive1, placer);
+    applyControl(m_file1, m_layout.file1, placer);
+    applyControl(m_dir1, m_layout.dir1, placer);
+    applyControl(m_command1, m_layout.command1, placer);
+    applyControl(m_command2, m_layout.command2, placer);
+
+    connect(m_drive1, &QComboBox::activated, this, [this](int index) { chooseDrive(index); });
+    m_dir1->installEventFilter(this);
+    connect(m_dir1, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { changeDirectory(item->data(kPathRole).toString()); });
+    connect(m_file1, &QListWidget::currentRowChanged, this, [this](int row) { clickFile(row); });
+    connect(m_file1, &QListWidget::itemDoubleClicked, this, [this] { confirm(); });
+    connect(m_command1, &QPushButton::clicked, this, [this] { confirm(); });
+    connect(m_command2, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+bool FileLocationDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a directory opens it, as a double click does. The list would
+    // open it and then pass the key on to the dialog, whose default button
+    // would close it at once, with no name yet in file mode.
+    if (watched == m_dir1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QListWidgetItem* item = m_dir1->currentItem())
+                changeDirectory(item->data(kPathRole).toString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FileLocationDialog::prepare() {
+    if (const std::optional<Drive> drive = m_drives.driveOf(m_programDirectory))
+        m_driveDirectories.insert(drive->letter, m_programDirectory);
+    changeDirectory(m_programDirectory);
+    if (m_mode == FileLocationMode::subMenu) {
+        // The list fills before the author sees it, so an empty one is told
+        // first; the author may still type a name.
+        m_layer.yieldOnce();
+        if (m_file1->count() == 0)
+            m_layer.message(kNoMenuFilesMessage, kWizardTitle, MessageIcon::none);
+    }
+    const double screenWidth = m_layer.screenWidthTwips() / m_layer.twipsPerPixel();
+    const double screenHeight = m_layer.screenHeightTwips() / m_layer.twipsPerPixel();
+    move(static_cast<int>((screenWidth - width()) / 2),
+         static_cast<int>((screenHeight - height()) / 2));
+}
+
+void FileLocationDialog::chooseDrive(int index) {
+    const QVector<Drive>& drives = m_drives.drives();
+    if (index < 0 || index >= drives.size())
+        return;
+    const Drive& drive = drives.at(index);
+    if (!DriveTable::answers(drive)) {
+        m_layer.message(kDeviceUnavailable, kDeviceUnavailableTitle, MessageIcon::critical);
+        const Drive& c = drives.front();
+        changeDirectory(m_driveDirectories.value(c.letter, c.mountPath));
+        return;
+    }
+    changeDirectory(m_driveDirectories.value(drive.letter, drive.mountPath));
+}
+
+void FileLocationDialog::changeDirectory(const QString& nativeDirectory) {
+    m_directory = QDir::cleanPath(nativeDirectory);
+    if (const std::optional<Drive> drive = m_drives.driveOf(m_directory)) {
+        m_driveDirectories.insert(drive->letter, m_directory);
+        const QSignalBlocker blocker(m_drive1);
+        m_drive1->setCurrentIndex(m_drive1->findData(drive->letter));
+    }
+    fillDirectoryList();
+    fillFileList();
+}
+
+void FileLocationDialog::clickFile(int row) {
+    if (row < 0 || row >= m_file1->count())
+        return;
+    m_text1->setText(m_file1->item(row)->text());
+}
+
+void FileLocationDialog::confirm() {
+    m_result = {false, fromQString(m_drives.drivePath(m_directory)), fromQString(m_text1->text())};
+    accept();
+}
+
+void FileLocationDialog::fillDirectoryList() {
+    const QSignalBlocker blocker(m_dir1);
+    m_dir1->clear();
+    const DirectoryRows rows = directoryRows(m_drives, m_directory);
+    for (const DirectoryRow& row : rows.rows) {
+        auto* item = new QListWidgetItem(row.text, m_dir1);
+        item->setData(kPathRole, row.nativePath);
+    }
+    m_dir1->setCurrentRow(rows.currentRow);
+}
+
+void FileLocationDialog::fillFileList() {
+    const QSignalBlocker blocker(m_file1);
+    m_file1->clear();
+    m_file1->addItems(filesMatching(m_directory, toQString(m_layout.filePattern)));
+}
+
+DialogFileLocationChooser::DialogFileLocationChooser(WindowLayer& layer, DriveTable drives,
+                                                     QString programDirectory, int twipsPerPixel,
+                                                     QWidget* parent)
+    : m_layer(layer), m_drives(std::move(drives)), m_programDirectory(std::move(programDirectory)),
+      m_twipsPerPixel(twipsPerPixel), m_parent(parent) {}
+
+FileLocationResult DialogFileLocationChooser::chooseLocation(FileLocationMode mode) {
+    FileLocationDialog dialog(mode, m_layer, m_drives, m_programDirectory, m_twipsPerPixel,
+                              m_parent);
+    dialog.prepare();
+    dialog.exec();
+    return dialog.result();
+}
+
+} // namespace orv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/window_layer.h"
+#include "platform/files/drives.h"
+#include "wizard/app/page_builder.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+namespace orv {
+
+// Stage 1, "Menu - Background": the name entry Text1 and the lists Drive1,
+// Dir1 and File1 on the given page. The file list shows the bitmaps of the
+// directory list's directory; a click on a file puts its name into Text1.
+class BackgroundPage : public QObject {
+  public:
+    BackgroundPage(QWidget* page, const TwipsPlacer& placer, WindowLayer& layer, DriveTable drives,
+                   QString programDirectory);
+
+    // Start-up: the lists go to the program directory, Text1 is emptied and
+    // the default background is selected (which puts its name into Text1).
+    void startUp();
+
+    // The name in Text1, as chosen or typed.
+    QString backgroundFile() const;
+    // The file list's directory, native, whatever Text1 holds.
+    QString backgroundDirectory() const { return m_directory; }
+    // The same in drive-letter form ("C:\home\author").
+    QString backgroundDirectoryAsDrivePath() const;
+
+    // The events of the three lists, as the window's handlers call them.
+    void chooseDrive(int index);
+    void changeDirectory(const QString& nativeDirectory);
+    void clickFile(int row);
+
+    QComboBox* driveList() const { return m_drive1; }
+    QListWidget* directoryList() const { return m_dir1; }
+    QListWidget* fileList() const { return m_file1; }
+    QLineEdit* nameEntry() const { return m_text1; }
+
+  private:
+    void showDriveOf(const QString& nativeDirectory);
+    void fillDirectoryList();
+    void fillFileList();
+
+    WindowLayer& m_layer;
+    DriveTable m_drives;
+    QString m_programDirectory;
+    QString m_directory;
+    // The directory each drive showed last, by letter: choosing a drive again
+    // returns there.
+    QHash<QString, QString> m_driveDirectories;
+    QLineEdit* m_text1 = nullptr;
+    QListWidget* m_file1 = nullptr;
+    QComboBox* m_drive1 = nullptr;
+    QListWidget* m_dir1 = nullptr;
+};
+
+inline constexpr const char* kDeviceUnavailable = "Device unavailable.";
+inline constexpr const char* kDeviceUnavailableTitle = "Device didn't respond!";
+
+} // namespace orv
