@@ -3,6 +3,7 @@
 #include "core/bitmap_verdict.h"
 #include "core/file_names.h"
 #include "core/number_text.h"
+#include "show/strip_layout.h"
 
 #include <algorithm>
 
@@ -102,8 +103,9 @@ void checkBackground(const MenuContext& context, const ReadResult& menu, MenuFin
         const int line = at.buttons[static_cast<std::size_t>(k)].caption;
         if (line == 0)
             continue;
-        const StripPoint p = stripPosition(k, d.firstButtonLeft, d.firstButtonTop, d.buttonWidth,
-                                           d.buttonHeight, d.buttonGap, d.orientation);
+        const TwipRect first{d.firstButtonLeft, d.firstButtonTop, double(d.buttonWidth),
+                             double(d.buttonHeight)};
+        const TwipRect p = stripSlot(k, first, d.buttonGap, d.orientation);
         const Box box{p.left, p.top, p.left + d.buttonWidth, p.top + d.buttonHeight};
         const std::string label = buttonLabel(k, button);
         if (bitmap) {

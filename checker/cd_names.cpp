@@ -1,6 +1,7 @@
 #include "checker/cd_names.h"
 
 #include "core/file_names.h"
+#include "core/utf8_text.h"
 
 #include <filesystem>
 #include <system_error>
@@ -19,15 +20,6 @@ bool isReservedDeviceName(const std::string& name) {
             return true;
     return stem.size() == 4 && (stem.compare(0, 3, "com") == 0 || stem.compare(0, 3, "lpt") == 0) &&
            stem[3] >= '1' && stem[3] <= '9';
-}
-
-// Characters of a UTF-8 name, so that "é" counts as one.
-std::size_t characterCount(const std::string& name) {
-    std::size_t count = 0;
-    for (const char c : name)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    return count;
 }
 
 } // namespace
@@ -72,7 +64,7 @@ std::optional<std::string> cdNameProblem(const std::string& name) {
         return std::string("ends in a dot");
     if (!name.empty() && name.back() == ' ')
         return std::string("ends in a blank");
-    if (characterCount(name) > kLongestCdName)
+    if (utf8CharacterCount(name) > kLongestCdName)
         return "is longer than " + std::to_string(kLongestCdName) + " characters";
     return std::nullopt;
 }

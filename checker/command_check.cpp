@@ -1,8 +1,8 @@
 #include "checker/cd_names.h"
-#include "checker/command_form.h"
 #include "checker/menu_check_parts.h"
 #include "core/command_syntax.h"
 #include "core/file_names.h"
+#include "show/command_form.h"
 
 #include <optional>
 

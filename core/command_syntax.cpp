@@ -1,4 +1,5 @@
 #include "core/command_syntax.h"
+#include "core/utf8_text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -31,7 +32,7 @@ std::string dropLeadingCharacters(const std::string& text, int n) {
     std::size_t at = 0;
     for (int dropped = 0; dropped < n && at < text.size(); ++dropped) {
         ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        while (at < text.size() && isUtf8Continuation(text[at]))
             ++at;
     }
     return text.substr(at);

@@ -1,4 +1,5 @@
 #include "core/file_names.h"
+#include "core/utf8_text.h"
 
 #include <filesystem>
 #include <system_error>
@@ -9,6 +10,10 @@ bool isBareFileName(const std::string& name) {
     if (name.empty() || name == "." || name == "..")
         return false;
     return name.find_first_of("/\\:") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+bool isTooShortForABitmapName(const std::string& name) {
+    return utf8CharacterCount(name) < 4;
 }
 
 std::string pathInDirectory(const std::string& directory, const std::string& bareName) {

@@ -18,6 +18,10 @@ inline constexpr std::uintmax_t kLargestFileRead = 64u * 1024u * 1024u;
 // neither "." nor "..". Names that fail this are never joined to a directory.
 bool isBareFileName(const std::string& name);
 
+// A background bitmap whose name has fewer than four characters counts as
+// missing, on the canvas and in the wizard alike.
+bool isTooShortForABitmapName(const std::string& name);
+
 // The program directory joined with a bare name.
 std::string pathInDirectory(const std::string& directory, const std::string& bareName);
 

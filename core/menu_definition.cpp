@@ -1,4 +1,5 @@
 #include "core/menu_definition.h"
+#include "core/utf8_text.h"
 
 namespace orv {
 namespace {
@@ -38,24 +39,10 @@ std::string formatVersion(const std::string& headerLine) {
     int characters = 0;
     while (start > 0 && characters < 5) {
         --start;
-        if ((static_cast<unsigned char>(headerLine[start]) & 0xC0) != 0x80)
+        if (!isUtf8Continuation(headerLine[start]))
             ++characters;
     }
     return headerLine.substr(start);
-}
-
-StripPoint stripPosition(int k, double firstLeft, double firstTop, double width, double height,
-                         double gap, int orientation) {
-    if (orientation == 0)
-        return {firstLeft, firstTop + k * (height + gap)};
-    return {firstLeft + k * (width + gap), firstTop};
-}
-
-StripSize stripExtent(int n, double width, double height, double gap, int orientation) {
-    const double along = n > 0 ? (n - 1) * gap : 0;
-    if (orientation == 0)
-        return {width, n * height + along};
-    return {n * width + along, height};
 }
 
 } // namespace orv

@@ -63,22 +63,4 @@ std::string decodeLineBreaks(const std::string& line);
 // file first), or the whole line when shorter.
 std::string formatVersion(const std::string& headerLine);
 
-struct StripPoint {
-    double left = 0;
-    double top = 0;
-};
-
-// Button k of a strip (k = 0 for the first), in the unit of the inputs.
-// An orientation of 0 is vertical, any other value horizontal.
-StripPoint stripPosition(int k, double firstLeft, double firstTop, double width, double height,
-                         double gap, int orientation);
-
-struct StripSize {
-    double width = 0;
-    double height = 0;
-};
-
-// Total size of a strip of n buttons.
-StripSize stripExtent(int n, double width, double height, double gap, int orientation);
-
 } // namespace orv

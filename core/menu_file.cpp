@@ -4,6 +4,7 @@
 #include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/number_text.h"
+#include "core/utf8_text.h"
 #include "core/windows1252.h"
 
 #include <cerrno>
@@ -356,34 +357,13 @@ class FileBuilder {
         std::string text;
         if (cp >= 0x20) {
             text += '"';
-            text += utf8Of(cp);
+            appendUtf8(text, static_cast<char32_t>(cp));
             text += "\" ";
         }
         text += '(';
         text += codePointName(cp);
         text += ')';
         return text;
-    }
-
-    static std::string utf8Of(std::int32_t cp) {
-        std::string s;
-        const auto c = static_cast<std::uint32_t>(cp);
-        if (c < 0x80) {
-            s.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            s.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-        return s;
     }
 
     void fail(int number, std::string description) {

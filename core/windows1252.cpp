@@ -1,4 +1,5 @@
 #include "core/windows1252.h"
+#include "core/utf8_text.h"
 
 #include <array>
 #include <cstdio>
@@ -17,19 +18,6 @@ char32_t toCodePoint(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F)
         return kHighControls[byte - 0x80];
     return byte;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
 }
 
 int toByte(char32_t cp) {
@@ -69,7 +57,7 @@ std::int32_t nextCodePoint(std::string_view s, std::size_t& i) {
         if (i >= s.size())
             return -1;
         const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80)
+        if (!isUtf8Continuation(static_cast<char>(b)))
             return -1;
         cp = (cp << 6) | (b & 0x3F);
         ++i;

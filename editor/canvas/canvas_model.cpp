@@ -10,15 +10,6 @@
 namespace orv {
 namespace {
 
-// A bitmap lookup that finds a name shorter than this counts as missing.
-constexpr std::size_t kShortestBitmapName = 4;
-
-std::size_t characterCount(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 // The middle handles' horizontal place is kept in whole twips; a value that
 // has none (not a number, or beyond a 32-bit integer) gives 0.
 double wholeTwipsOrZero(double value) {
@@ -176,19 +167,11 @@ void CanvasModel::layoutCanvas() {
             continue;
         }
         {
-            const int tpp = m_state.twipsPerPixel;
-            const double gap = double(m_settings.buttonGap) * tpp;
-            const TwipRect previous = m_state.slots[k - 1].rect;
+            const double gap = double(m_settings.buttonGap) * m_state.twipsPerPixel;
             TwipRect& rect = m_state.slots[k].rect;
-            rect.left = previous.left;
+            rect = nextInStrip(m_state.slots[k - 1].rect, gap, m_settings.orientation);
             rect.width = m_state.slots[0].rect.width;
             rect.height = m_state.slots[0].rect.height;
-            if (m_settings.orientation == 0) {
-                rect.top = previous.top + previous.height + gap;
-            } else {
-                rect.top = previous.top;
-                rect.left = previous.left + previous.width + gap;
-            }
             recordHome(k);
             changed(CanvasPart::slot, k);
         }
@@ -210,12 +193,12 @@ void CanvasModel::layoutCanvas() {
     changed(CanvasPart::window);
 }
 
-StripPoint CanvasModel::stripPosition(int k) const {
+TwipRect CanvasModel::stripSlot(int k) const {
     const int tpp = m_state.twipsPerPixel;
-    const TwipRect& first = m_state.slots[0].rect;
-    return orv::stripPosition(k, first.left, first.top, double(m_settings.buttonWidth) * tpp,
-                              double(m_settings.buttonHeight) * tpp,
-                              double(m_settings.buttonGap) * tpp, m_settings.orientation);
+    TwipRect first = m_state.slots[0].rect;
+    first.width = double(m_settings.buttonWidth) * tpp;
+    first.height = double(m_settings.buttonHeight) * tpp;
+    return orv::stripSlot(k, first, double(m_settings.buttonGap) * tpp, m_settings.orientation);
 }
 
 StripSize CanvasModel::stripExtent() const {
@@ -311,7 +294,7 @@ void CanvasModel::placeControl(double left, double top) {
 
 bool CanvasModel::backgroundPresent() const {
     const std::string& name = m_settings.bitmapName;
-    if (!isBareFileName(name) || characterCount(name) < kShortestBitmapName)
+    if (!isBareFileName(name) || isTooShortForABitmapName(name))
         return false;
     return m_layer.fileExists(resolvePathInDirectory(m_programDirectory, name));
 }

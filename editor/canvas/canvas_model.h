@@ -5,6 +5,7 @@
 #include "editor/app/editor_state.h"
 #include "editor/canvas/canvas_state.h"
 #include "editor/canvas/canvas_view.h"
+#include "show/strip_layout.h"
 
 #include <array>
 #include <optional>
@@ -97,7 +98,7 @@ class CanvasModel {
 
     // Button k of the strip from slot 0's place and the panel's settings, and
     // the strip's total size, in twips.
-    StripPoint stripPosition(int k) const;
+    TwipRect stripSlot(int k) const;
     StripSize stripExtent() const;
 
     // Setters for what a menu file and the dialogs set. Each tells the view;

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "editor/canvas/control_lines.h"
+#include "show/exit_control.h"
+#include "show/geometry.h"
+#include "show/menu_scene.h"
 
 #include <array>
 #include <cstdint>
@@ -23,15 +25,6 @@ constexpr double kHandleTwips = 75;
 constexpr int kPlaceholderWidth = 269; // pixels
 constexpr int kPlaceholderHeight = 221;
 
-// A rectangle in twips, relative to the canvas (or, for the canvas itself,
-// to the screen). Real numbers: a drag leaves fractional twips.
-struct TwipRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
-
 // One of the canvas's push buttons LButton(k).
 struct ButtonSlot {
     TwipRect rect{60, 120, 1095, 375};
@@ -41,13 +34,6 @@ struct ButtonSlot {
     // written by every layout pass that lays the slot out.
     std::int16_t homeLeft = 0;
     std::int16_t homeTop = 0;
-};
-
-struct TextFont {
-    float size = 9; // points, the size the font really has on this screen
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
 };
 
 // The pointer shape of a resize handle.

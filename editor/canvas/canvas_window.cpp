@@ -7,7 +7,8 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/label_text.h"
 #include "platform/widgets/message_text.h"
-#include "platform/widgets/pixel_geometry.h"
+#include "platform/widgets/twips_placement.h"
+#include "show/geometry.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -195,9 +196,7 @@ bool CanvasWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QRect CanvasWindow::pixelRect(const TwipRect& rect) const {
-    const int tpp = m_model.state().twipsPerPixel;
-    return {pixelPosition(rect.left, tpp), pixelPosition(rect.top, tpp),
-            pixelExtent(rect.width, tpp), pixelExtent(rect.height, tpp)};
+    return orv::pixelRect(rect, m_model.state().twipsPerPixel);
 }
 
 void CanvasWindow::applySlot(int k) {

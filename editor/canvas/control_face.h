@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/canvas/control_lines.h"
+#include "show/exit_control.h"
 
 #include <QWidget>
 

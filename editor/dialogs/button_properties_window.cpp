@@ -4,9 +4,9 @@
 #include "editor/dialogs/quick_command_card_window.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/message_text.h"
-#include "platform/widgets/pixel_geometry.h"
 #include "platform/widgets/single_line_box.h"
 #include "platform/widgets/text_box_lines.h"
+#include "show/geometry.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #include "editor/dialogs/dialog_geometry.h"
 #include "platform/files/pictures.h"
 #include "platform/widgets/fonts.h"
-#include "platform/widgets/pixel_geometry.h"
+#include "show/geometry.h"
 
 #include <QLabel>
 #include <QMouseEvent>

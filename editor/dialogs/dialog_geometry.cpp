@@ -1,6 +1,6 @@
 #include "editor/dialogs/dialog_geometry.h"
 
-#include "platform/widgets/pixel_geometry.h"
+#include "show/geometry.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -42,12 +42,6 @@ class PlaceOnShow : public QObject {
 };
 
 } // namespace
-
-void placeInTwips(QWidget* widget, double left, double top, double width, double height,
-                  int twipsPerPixel) {
-    widget->setGeometry(pixelPosition(left, twipsPerPixel), pixelPosition(top, twipsPerPixel),
-                        pixelExtent(width, twipsPerPixel), pixelExtent(height, twipsPerPixel));
-}
 
 void keepPlaced(QWidget* window, int twipsPerPixel,
                 std::function<TwipPoint(double outerWidth, double outerHeight)> placeFor) {

@@ -2,6 +2,7 @@
 
 #include "editor/dialogs/dialog_place.h"
 #include "platform/widgets/control_names.h"
+#include "platform/widgets/twips_placement.h"
 
 #include <QString>
 #include <functional>
@@ -9,10 +10,6 @@
 class QWidget;
 
 namespace orv {
-
-// Places a control inside its parent at a place and size given in twips.
-void placeInTwips(QWidget* widget, double left, double top, double width, double height,
-                  int twipsPerPixel);
 
 // Moves a top-level window so that its frame stands at the place that
 // `placeFor` gives for its outer size in twips. Runs once now and once more

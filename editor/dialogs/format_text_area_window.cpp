@@ -5,8 +5,8 @@
 #include "editor/dialogs/dialog_geometry.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/message_text.h"
-#include "platform/widgets/pixel_geometry.h"
 #include "platform/widgets/text_box_lines.h"
+#include "show/geometry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

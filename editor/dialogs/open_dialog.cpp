@@ -1,8 +1,8 @@
 #include "editor/dialogs/open_dialog.h"
 
 #include "platform/widgets/message_text.h"
-#include "platform/widgets/pixel_geometry.h"
 #include "platform/widgets/window_placement.h"
+#include "show/geometry.h"
 
 #include <QKeyEvent>
 #include <QLabel>

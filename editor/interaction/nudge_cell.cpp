@@ -1,6 +1,6 @@
 #include "editor/interaction/nudge_cell.h"
 
-#include "platform/widgets/pixel_geometry.h"
+#include "show/geometry.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -2,7 +2,7 @@
 
 #include "core/file_names.h"
 #include "editor/app/editor_messages.h"
-#include "editor/panel/animation_styles.h"
+#include "show/animation_styles.h"
 
 #include <algorithm>
 

@@ -2,14 +2,15 @@
 
 #include "editor/app/information_text.h"
 #include "editor/history/history_keys.h"
-#include "editor/panel/animation_styles.h"
 #include "editor/panel/position_monitor.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/message_text.h"
-#include "platform/widgets/pixel_geometry.h"
 #include "platform/widgets/single_line_box.h"
 #include "platform/widgets/text_box_lines.h"
+#include "platform/widgets/twips_placement.h"
+#include "show/animation_styles.h"
+#include "show/geometry.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -77,8 +78,7 @@ PanelWindow::PanelWindow(EditorModel& editor, QWidget* parent)
 
 void PanelWindow::place(QWidget* widget, double left, double top, double width,
                         double height) const {
-    widget->setGeometry(pixelPosition(left, m_twipsPerPixel), pixelPosition(top, m_twipsPerPixel),
-                        pixelExtent(width, m_twipsPerPixel), pixelExtent(height, m_twipsPerPixel));
+    placeInTwips(widget, left, top, width, height, m_twipsPerPixel);
 }
 
 QLabel* PanelWindow::addLabel(const char* name, const QString& text, double left, double top,

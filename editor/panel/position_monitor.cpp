@@ -1,6 +1,6 @@
 #include "editor/panel/position_monitor.h"
 
-#include "platform/widgets/pixel_geometry.h"
+#include "show/geometry.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "editor/canvas/canvas_model.h"
 #include "editor/panel/panel_model.h"
-#include "editor/preview/animation_frames.h"
+#include "show/animation_frames.h"
 
 #include <functional>
 #include <optional>

@@ -1,13 +1,15 @@
 #include "editor/tryout/tryout_model.h"
 
 #include "checker/cd_names.h"
-#include "checker/command_form.h"
 #include "checker/menu_check_parts.h"
 #include "core/bitmap_verdict.h"
 #include "core/command_syntax.h"
 #include "core/file_names.h"
+#include "core/utf8_text.h"
 #include "editor/app/editor_messages.h"
-#include "editor/tryout/command_sentence.h"
+#include "show/command_form.h"
+#include "show/command_sentence.h"
+#include "show/exit_control.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,7 +40,7 @@ std::string shownLines(const std::string& text) {
         if (length > TryoutModel::kLongestShownLine) {
             length = TryoutModel::kLongestShownLine;
             // Never cut a character of several UTF-8 bytes in two.
-            while (length > 0 && (static_cast<unsigned char>(text[start + length]) & 0xC0) == 0x80)
+            while (length > 0 && isUtf8Continuation(text[start + length]))
                 --length;
             shown.append(text, start, length);
             shown += "...";
@@ -209,7 +211,7 @@ void TryoutModel::pointerOver(Target target) {
 TryoutModel::Outcome TryoutModel::clickControl(int x) {
     if (m_ended)
         return Outcome::stays;
-    if (x < kControlWidthPixels / 2)
+    if (controlHalfAt(x) == ControlHalf::minimise)
         return Outcome::minimise;
     m_ended = true;
     return Outcome::runEnded;

@@ -3,7 +3,8 @@
 #include "checker/cd_names.h"
 #include "core/menu_file.h"
 #include "core/window_layer.h"
-#include "editor/tryout/tryout_scene.h"
+#include "editor/canvas/canvas_state.h"
+#include "show/menu_scene.h"
 
 #include <functional>
 #include <optional>
@@ -69,7 +70,7 @@ class TryoutModel {
     // Escape ends the run.
     Outcome escape();
 
-    const TryoutScene& scene() const { return m_scene; }
+    const MenuScene& scene() const { return m_scene; }
     const MenuDefinition& menu() const { return m_menu; }
     // The text area's text; lines are joined with CR LF.
     const std::string& shownText() const { return m_text; }
@@ -97,7 +98,7 @@ class TryoutModel {
     MenuDefinition m_edited;
     MenuDefinition m_menu;
     std::optional<MenuFileLines> m_lines; // none for the edited menu
-    TryoutScene m_scene;
+    MenuScene m_scene;
     std::string m_text;
     std::optional<Target> m_lastTarget;
     bool m_ended = false;

@@ -1,16 +1,16 @@
 #include "editor/tryout/tryout_window.h"
 
 #include "editor/canvas/control_face.h"
-#include "editor/canvas/control_lines.h"
 #include "editor/canvas/placeholder_picture.h"
-#include "editor/panel/animation_styles.h"
-#include "editor/preview/animation_frames.h"
 #include "platform/files/pictures.h"
 #include "platform/system/quit_request.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/label_text.h"
 #include "platform/widgets/message_text.h"
-#include "platform/widgets/pixel_geometry.h"
+#include "show/animation_frames.h"
+#include "show/animation_styles.h"
+#include "show/exit_control.h"
+#include "show/geometry.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -97,7 +97,7 @@ QWidget* TryoutWindow::control() const {
 }
 
 void TryoutWindow::showScene() {
-    const TryoutScene& scene = m_model.scene();
+    const MenuScene& scene = m_model.scene();
     setWindowTitle(windowTitleText(scene.caption));
 
     if (scene.backgroundPath.empty() || m_picture.isNull())
@@ -132,7 +132,7 @@ void TryoutWindow::showScene() {
 
 void TryoutWindow::playArrival() {
     const int sceneNumber = ++m_sceneNumber;
-    const TryoutScene& scene = m_model.scene();
+    const MenuScene& scene = m_model.scene();
     const AnimationSplit split = splitAnimationStyle(scene.animationStyle);
     // No style chosen (-1) or "Do Not Animate Buttons": they stand at home.
     if (scene.animationStyle < 0 || split.motion == 0)

@@ -1,5 +1,5 @@
 #include "checker/cd_names.h"
-#include "checker/command_form.h"
+#include "show/command_form.h"
 #include "tests/checker/menu_set_fixture.h"
 
 #include <gtest/gtest.h>

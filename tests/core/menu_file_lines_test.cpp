@@ -353,30 +353,3 @@ TEST(MenuFileLines, ACharacterThatCannotBeStoredIsNamed) {
         EXPECT_EQ(built.outcome.errorDescription, c.description);
     }
 }
-
-// Where the k-th button of a strip stands and how far the strip reaches.
-TEST(MenuFileLines, StripPositionAndExtent) {
-    struct Case {
-        int k;
-        int orientation;
-        StripPoint point;
-        int count;
-        StripSize extent;
-    };
-    // First button at (60, 120), buttons 1500 x 375 twips, gap 75.
-    const Case cases[] = {
-        {0, 0, {60, 120}, 1, {1500, 375}},     {1, 0, {60, 570}, 2, {1500, 825}},
-        {19, 0, {60, 8670}, 20, {1500, 8925}}, {0, 1, {60, 120}, 1, {1500, 375}},
-        {3, 1, {4785, 120}, 4, {6225, 375}},   {3, 2, {4785, 120}, 4, {6225, 375}},
-        {0, 0, {60, 120}, 0, {1500, 0}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.k) + " " + std::to_string(c.orientation));
-        const StripPoint p = stripPosition(c.k, 60, 120, 1500, 375, 75, c.orientation);
-        EXPECT_EQ(p.left, c.point.left);
-        EXPECT_EQ(p.top, c.point.top);
-        const StripSize s = stripExtent(c.count, 1500, 375, 75, c.orientation);
-        EXPECT_EQ(s.width, c.extent.width);
-        EXPECT_EQ(s.height, c.extent.height);
-    }
-}

@@ -1,6 +1,7 @@
 #include "wizard/app/page_builder.h"
 
-#include "platform/widgets/pixel_geometry.h"
+#include "platform/widgets/twips_placement.h"
+#include "show/geometry.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -31,8 +32,7 @@ int TwipsPlacer::pixels(double twips) const {
 
 void TwipsPlacer::place(QWidget* widget, double left, double top, double width,
                         double height) const {
-    widget->setGeometry(pixelPosition(left, m_twipsPerPixel), pixelPosition(top, m_twipsPerPixel),
-                        pixelExtent(width, m_twipsPerPixel), pixelExtent(height, m_twipsPerPixel));
+    placeInTwips(widget, left, top, width, height, m_twipsPerPixel);
 }
 
 QLabel* TwipsPlacer::addLabel(QWidget* parent, const QString& name, const QString& text,

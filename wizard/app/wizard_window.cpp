@@ -6,8 +6,8 @@
 #include "platform/system/help_opener.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/message_text.h"
-#include "platform/widgets/pixel_geometry.h"
 #include "platform/widgets/text_box_lines.h"
+#include "show/geometry.h"
 #include "wizard/app/side_banner.h"
 #include "wizard/rules/stage_rules.h"
 

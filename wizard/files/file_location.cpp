@@ -14,7 +14,7 @@ FileLocationLayout fileLocationLayout(FileLocationMode mode) {
     layout.command2 = {{4320, 5040, 1455, 375}};
 
     // On creation the file list moves down to end where the directory list ends.
-    TwipsRect& file = layout.file1.place;
+    TwipRect& file = layout.file1.place;
     file.top = layout.dir1.place.top + layout.dir1.place.height - file.height;
 
     switch (mode) {
@@ -30,7 +30,7 @@ FileLocationLayout fileLocationLayout(FileLocationMode mode) {
         layout.text1.visible = false;
         layout.file1.visible = false;
         for (DialogControl* list : {&layout.drive1, &layout.dir1}) {
-            TwipsRect& place = list->place;
+            TwipRect& place = list->place;
             place.width = place.left + place.width - file.left;
             place.left = file.left;
         }

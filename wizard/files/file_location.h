@@ -30,7 +30,7 @@ class FileLocationChooser {
 
 // One control of the dialog after its creation steps and its mode.
 struct DialogControl {
-    TwipsRect place;
+    TwipRect place;
     bool visible = true;
     bool operator==(const DialogControl&) const = default;
 };

@@ -1,6 +1,6 @@
 #include "wizard/pages/highlight_box.h"
 
-#include "platform/widgets/pixel_geometry.h"
+#include "show/geometry.h"
 
 #include <QPainter>
 #include <cmath>

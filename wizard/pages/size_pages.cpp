@@ -17,7 +17,7 @@ const QColor kPanelColour(105, 110, 104);
 const QColor kSampleLabelColour(95, 199, 175);
 
 QWidget* addPanel(QWidget* page, const TwipsPlacer& placer, const char* name,
-                  const TwipsRect& place) {
+                  const TwipRect& place) {
     auto* panel = new QWidget(page);
     panel->setObjectName(name);
     panel->setAutoFillBackground(true);
@@ -172,10 +172,10 @@ void SizePages::chooseOrientation(int orientation) {
 void SizePages::layOutGapPreview() {
     const GapPreview preview = gapPreview(m_state.orientation(), buttonGap(), kFirstGapSample,
                                           kGapPanel, m_placer.twipsPerPixel());
-    const std::pair<const TwipsRect*, bool> samples[2] = {{&preview.second, preview.secondVisible},
-                                                          {&preview.third, preview.thirdVisible}};
+    const std::pair<const TwipRect*, bool> samples[2] = {{&preview.second, preview.secondVisible},
+                                                         {&preview.third, preview.thirdVisible}};
     for (int i = 0; i < 2; ++i) {
-        const TwipsRect& place = *samples[i].first;
+        const TwipRect& place = *samples[i].first;
         m_placer.place(m_command8[i + 1], place.left, place.top, place.width, place.height);
         m_command8[i + 1]->setVisible(samples[i].second);
     }

@@ -68,7 +68,7 @@ class SizePages : public QObject {
 };
 
 // Sample button 1 and the gap preview's panel, in twips inside stage 9.
-inline constexpr TwipsRect kFirstGapSample{240, 2400, 855, 315};
-inline constexpr TwipsRect kGapPanel{120, 2280, 3855, 2055};
+inline constexpr TwipRect kFirstGapSample{240, 2400, 855, 315};
+inline constexpr TwipRect kGapPanel{120, 2280, 3855, 2055};
 
 } // namespace orv

@@ -1,5 +1,7 @@
 #include "wizard/rules/element_placement.h"
 
+#include "show/strip_layout.h"
+
 #include <algorithm>
 
 namespace orv {
@@ -16,10 +18,8 @@ constexpr int kSmallestTextEdge = 17;
 // edge. The gap is lowered while the strip does not fit; with no gap left a
 // strip that still does not fit starts at 1, not 0.
 int stripStart(int extent, int buttonCount, int buttonLength, int& gap, bool& gapReduced) {
-    const long long buttons = static_cast<long long>(buttonCount) * buttonLength;
     for (;;) {
-        const long long start =
-            extent - buttons - static_cast<long long>(gap) * (buttonCount - 1) - kMargin;
+        const double start = extent - stripLength(buttonCount, buttonLength, gap) - kMargin;
         if (start >= 0)
             return static_cast<int>(start);
         if (gap <= 0)
@@ -35,7 +35,7 @@ ElementPlacement placeElements(int backgroundWidth, int backgroundHeight, int bu
                                int width, int height, int gap, int orientation) {
     ElementPlacement p;
     p.buttonGap = gap;
-    if (orientation == 0) {
+    if (isVerticalStrip(orientation)) {
         p.firstButtonTop =
             stripStart(backgroundHeight, buttonCount, height, p.buttonGap, p.gapReduced);
         p.firstButtonLeft = std::max(0, backgroundWidth - kMargin - width);
@@ -48,7 +48,7 @@ ElementPlacement placeElements(int backgroundWidth, int backgroundHeight, int bu
     p.controlTop = kControlTop;
     p.textLeft = kMargin;
     p.textTop = kMargin;
-    if (orientation == 0) {
+    if (isVerticalStrip(orientation)) {
         p.textRight = p.firstButtonLeft - kMargin;
         p.textBottom = backgroundHeight - kMargin;
     } else {

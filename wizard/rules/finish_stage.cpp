@@ -10,15 +10,6 @@
 namespace orv {
 namespace {
 
-// A lookup that yields a name this short cannot be a bitmap's file name.
-constexpr std::size_t kShortestBackgroundName = 4;
-
-std::size_t characterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 // The background's name as it stands in its directory, or nothing when it
 // counts as missing.
 std::optional<std::string> findBackground(const FinishInputs& inputs, WindowLayer& layer) {
@@ -26,7 +17,7 @@ std::optional<std::string> findBackground(const FinishInputs& inputs, WindowLaye
         return std::nullopt;
     const std::optional<std::string> found =
         findFileName(inputs.backgroundDirectory, inputs.backgroundFile);
-    if (!found || characterCount(*found) < kShortestBackgroundName ||
+    if (!found || isTooShortForABitmapName(*found) ||
         !layer.fileExists(pathInDirectory(inputs.backgroundDirectory, *found)))
         return std::nullopt;
     return found;

@@ -1,5 +1,8 @@
 #include "wizard/rules/size_stage_rules.h"
 
+#include "core/utf8_text.h"
+#include "show/strip_layout.h"
+
 #include <algorithm>
 #include <array>
 
@@ -21,30 +24,19 @@ constexpr std::array<const char*, 12> kSampleClickTexts = {
     "Go on then, get on with it...",
 };
 
-// Characters as the author sees them: UTF-8 continuation bytes do not count.
-std::size_t characterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 } // namespace
 
-GapPreview gapPreview(int orientation, int gap, const TwipsRect& first, const TwipsRect& area,
+GapPreview gapPreview(int orientation, int gap, const TwipRect& first, const TwipRect& area,
                       int twipsPerPixel) {
     const double step = static_cast<double>(gap) * twipsPerPixel;
     GapPreview preview;
-    preview.second = first;
-    preview.third = first;
-    if (orientation == 0) {
-        preview.second.top = first.top + first.height + step;
-        preview.third.top = preview.second.top + preview.second.height + step;
+    preview.second = nextInStrip(first, step, orientation);
+    preview.third = nextInStrip(preview.second, step, orientation);
+    if (isVerticalStrip(orientation)) {
         const double bottom = area.top + area.height;
         preview.secondVisible = preview.second.top + preview.second.height <= bottom;
         preview.thirdVisible = preview.third.top + preview.third.height <= bottom;
     } else {
-        preview.second.left = first.left + first.width + step;
-        preview.third.left = preview.second.left + preview.second.width + step;
         preview.secondVisible = true;
         preview.thirdVisible = preview.third.left + preview.third.width <= area.left + area.width;
     }
@@ -62,7 +54,7 @@ std::string findLongestCaption(const std::vector<MenuButton>& buttonEntries, int
     const int last = std::min(buttonTotal, static_cast<int>(buttonEntries.size()) - 1);
     for (int k = 1; k <= last; ++k) {
         const std::string& caption = buttonEntries[static_cast<std::size_t>(k)].caption;
-        const std::size_t count = characterCount(caption);
+        const std::size_t count = utf8CharacterCount(caption);
         if (count > longestCount) {
             longest = caption;
             longestCount = count;

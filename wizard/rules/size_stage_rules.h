@@ -2,25 +2,17 @@
 
 #include "core/menu_definition.h"
 #include "platform/system/random_source.h"
+#include "show/geometry.h"
 
 #include <string>
 #include <vector>
 
 namespace orv {
 
-// A rectangle in twips, as the stage pages place their controls.
-struct TwipsRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    bool operator==(const TwipsRect&) const = default;
-};
-
 // Where the gap preview of "Buttons - Settings" puts sample buttons 2 and 3.
 struct GapPreview {
-    TwipsRect second;
-    TwipsRect third;
+    TwipRect second;
+    TwipRect third;
     bool secondVisible = true;
     bool thirdVisible = true;
     bool operator==(const GapPreview&) const = default;
@@ -30,7 +22,7 @@ struct GapPreview {
 // `gap` pixels apart, below it for orientation 0 and to its right for any
 // other value. A button shows only while it lies wholly inside `area` along
 // the strip; in a horizontal strip button 2 always shows.
-GapPreview gapPreview(int orientation, int gap, const TwipsRect& first, const TwipsRect& area,
+GapPreview gapPreview(int orientation, int gap, const TwipRect& first, const TwipRect& area,
                       int twipsPerPixel);
 
 struct TwipsSize {

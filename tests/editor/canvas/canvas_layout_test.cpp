@@ -51,8 +51,8 @@ TEST(LayoutCanvas, LaysTheStripOutFromTheFirstButton) {
             EXPECT_EQ(slots[k].visible, k < c.count);
             if (k >= c.count)
                 continue;
-            const StripPoint expected = stripPosition(k, 60, 120, c.width * 15.0, c.height * 15.0,
-                                                      c.gap * 15.0, c.orientation);
+            const TwipRect expected = stripSlot(k, {60, 120, c.width * 15.0, c.height * 15.0},
+                                                c.gap * 15.0, c.orientation);
             EXPECT_EQ(slots[k].rect.left, expected.left);
             EXPECT_EQ(slots[k].rect.top, expected.top);
             EXPECT_EQ(slots[k].rect.width, c.width * 15.0);

@@ -1,4 +1,4 @@
-#include "platform/widgets/pixel_geometry.h"
+#include "show/geometry.h"
 #include "tests/editor/canvas_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "editor/canvas/canvas_window.h"
 #include "editor/canvas/placeholder_picture.h"
-#include "platform/widgets/pixel_geometry.h"
+#include "show/geometry.h"
 #include "tests/support/scripted_window_layer.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "editor/app/information_text.h"
-#include "editor/panel/animation_styles.h"
 #include "editor/panel/panel_model.h"
+#include "show/animation_styles.h"
 #include "tests/core/test_files.h"
 #include "tests/support/scripted_window_layer.h"
 

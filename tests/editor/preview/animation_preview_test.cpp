@@ -1,5 +1,5 @@
 #include "core/menu_file.h"
-#include "editor/preview/animation_frames.h"
+#include "show/animation_frames.h"
 #include "tests/editor/editor_test_fixture.h"
 
 #include <gtest/gtest.h>

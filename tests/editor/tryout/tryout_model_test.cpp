@@ -48,7 +48,7 @@ struct Tryout {
 TEST(TryoutModel, StartShowsTheMenuAsThePlayerPlacesIt) {
     Tryout t;
     ASSERT_TRUE(t.model.start("orvamenu.ini"));
-    const orv::TryoutScene& s = t.model.scene();
+    const orv::MenuScene& s = t.model.scene();
     EXPECT_EQ(s.menuName, "orvamenu.ini");
     EXPECT_EQ(s.caption, "Main");
     EXPECT_EQ(s.backgroundPath, t.set.file("back.bmp"));
@@ -326,7 +326,7 @@ TEST(TryoutModel, ASubMenuOpensInPlaceAndLeadsBack) {
     Tryout t;
     ASSERT_TRUE(t.model.start("orvamenu.ini"));
     EXPECT_EQ(t.model.clickButton(2), Outcome::menuOpened);
-    const orv::TryoutScene& s = t.model.scene();
+    const orv::MenuScene& s = t.model.scene();
     EXPECT_EQ(s.menuName, "orvamore.ini");
     EXPECT_EQ(s.caption, "More");
     EXPECT_EQ(s.backgroundPath, t.set.file("more.bmp"));
@@ -486,7 +486,7 @@ TEST(TryoutModel, ARunWritesNothing) {
 
 namespace {
 
-TEST(TryoutScene, ColourLinesDrawAsThePlayerDrawsThem) {
+TEST(MenuScene, ColourLinesDrawAsThePlayerDrawsThem) {
     const std::pair<const char*, int> cases[] = {
         {"0", 0}, {"255", 255}, {"128", 128}, {"300", 255},   {"-5", 0}, {"abc", 0},
         {"", 0},  {"12.5", 12}, {"13.5", 14}, {"254.6", 255}, {" 7 ", 7}};
@@ -498,7 +498,7 @@ TEST(TryoutScene, ColourLinesDrawAsThePlayerDrawsThem) {
     d.textRed = "10";
     d.textGreen = "400";
     d.textBlue = "x";
-    const orv::TryoutScene s = orv::layOutScene(d, 200, 150, 1024 * 15.0, 768 * 15.0, 15);
+    const orv::MenuScene s = orv::layOutScene(d, 200, 150, 1024 * 15.0, 768 * 15.0, 15);
     EXPECT_EQ(s.textRed, 10);
     EXPECT_EQ(s.textGreen, 255);
     EXPECT_EQ(s.textBlue, 0);

@@ -7,14 +7,14 @@ namespace orv {
 namespace {
 
 // Sample button 1 and the preview panel of "Buttons - Settings", in twips.
-const TwipsRect kFirst{240, 2400, 855, 315};
-const TwipsRect kPanel{120, 2280, 3855, 2055};
+const TwipRect kFirst{240, 2400, 855, 315};
+const TwipRect kPanel{120, 2280, 3855, 2055};
 
 struct GapCase {
     int orientation;
     int gap;
-    TwipsRect second;
-    TwipsRect third;
+    TwipRect second;
+    TwipRect third;
     bool secondVisible;
     bool thirdVisible;
 };
@@ -52,7 +52,7 @@ TEST(GapPreview, PlacesAndHidesSampleButtons) {
 
 TEST(GapPreview, EdgeExactlyOnThePanelStillShows) {
     // Button 3's bottom on the panel's bottom edge, then one twip past it.
-    const TwipsRect panel{0, 0, 1000, 3 * 100 + 2 * 12};
+    const TwipRect panel{0, 0, 1000, 3 * 100 + 2 * 12};
     EXPECT_TRUE(gapPreview(0, 1, {0, 0, 50, 100}, panel, 12).thirdVisible);
     EXPECT_FALSE(gapPreview(0, 1, {0, 0, 50, 100}, {0, 0, 1000, 323}, 12).thirdVisible);
     EXPECT_TRUE(gapPreview(1, 1, {0, 0, 100, 50}, {0, 0, 324, 10}, 12).thirdVisible);

@@ -1,22 +1,15 @@
-#include "editor/tryout/tryout_scene.h"
+#include "show/menu_scene.h"
 
 #include "core/number_text.h"
 #include "core/twips.h"
-#include "platform/widgets/pixel_geometry.h"
+#include "show/exit_control.h"
+#include "show/geometry.h"
+#include "show/strip_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace orv {
-namespace {
-
-PixelBox pixelBox(double left, double top, double width, double height, int tpp) {
-    return {pixelPosition(left, tpp), pixelPosition(top, tpp), pixelExtent(width, tpp),
-            pixelExtent(height, tpp)};
-}
-
-} // namespace
-
 int drawnColourComponent(const std::string& line) {
     const auto number = parseNumber(line);
     if (!number)
@@ -24,9 +17,9 @@ int drawnColourComponent(const std::string& line) {
     return static_cast<int>(std::clamp(roundHalfEven(*number), 0.0, 255.0));
 }
 
-TryoutScene layOutScene(const MenuDefinition& d, int pictureWidth, int pictureHeight,
-                        double screenWidthTwips, double screenHeightTwips, int tpp) {
-    TryoutScene s;
+MenuScene layOutScene(const MenuDefinition& d, int pictureWidth, int pictureHeight,
+                      double screenWidthTwips, double screenHeightTwips, int tpp) {
+    MenuScene s;
     s.caption = d.caption;
     s.buttonCount = std::clamp(d.buttonCount, 1, kButtonSlots);
     s.orientation = d.orientation;
@@ -35,29 +28,28 @@ TryoutScene layOutScene(const MenuDefinition& d, int pictureWidth, int pictureHe
     const double width = double(d.buttonWidth) * tpp;
     const double height = double(d.buttonHeight) * tpp;
     const double gap = double(d.buttonGap) * tpp;
-    double left = firstButtonTwipsFromPixels(d.firstButtonLeft, tpp);
-    double top = firstButtonTwipsFromPixels(d.firstButtonTop, tpp);
+    TwipRect button{firstButtonTwipsFromPixels(d.firstButtonLeft, tpp),
+                    firstButtonTwipsFromPixels(d.firstButtonTop, tpp), width, height};
     for (int k = 0; k < kButtonSlots; ++k) {
         const auto slot = static_cast<std::size_t>(k);
-        s.buttons[slot] = pixelBox(left, top, width, height, tpp);
+        s.buttons[slot] = pixelBox(button, tpp);
         s.captions[slot] = d.buttons[slot].caption;
-        if (d.orientation == 0)
-            top += height + gap;
-        else
-            left += width + gap;
+        button = nextInStrip(button, gap, d.orientation);
     }
 
     const double textLeft = edgeTwipsFromPixels(d.textLeft, tpp);
     const double textTop = edgeTwipsFromPixels(d.textTop, tpp);
-    s.textArea = pixelBox(textLeft, textTop, edgeTwipsFromPixels(d.textRight, tpp) - textLeft,
-                          edgeTwipsFromPixels(d.textBottom, tpp) - textTop, tpp);
+    s.textArea = pixelBox({textLeft, textTop, edgeTwipsFromPixels(d.textRight, tpp) - textLeft,
+                           edgeTwipsFromPixels(d.textBottom, tpp) - textTop},
+                          tpp);
     s.textRed = drawnColourComponent(d.textRed);
     s.textGreen = drawnColourComponent(d.textGreen);
     s.textBlue = drawnColourComponent(d.textBlue);
     s.font = {d.textFontSize, d.textBold, d.textItalic, d.textUnderline};
     s.control =
-        pixelBox(edgeTwipsFromPixels(d.controlLeft, tpp), edgeTwipsFromPixels(d.controlTop, tpp),
-                 double(kControlWidthPixels) * tpp, double(kControlHeightPixels) * tpp, tpp);
+        pixelBox({edgeTwipsFromPixels(d.controlLeft, tpp), edgeTwipsFromPixels(d.controlTop, tpp),
+                  double(kControlWidthPixels) * tpp, double(kControlHeightPixels) * tpp},
+                 tpp);
 
     // The window position as the canvas places itself: the full screen, the
     // halves kept fractional until the last conversion.
@@ -86,7 +78,7 @@ TryoutScene layOutScene(const MenuDefinition& d, int pictureWidth, int pictureHe
     default:
         break;
     }
-    s.window = pixelBox(windowLeft, windowTop, windowWidth, windowHeight, tpp);
+    s.window = pixelBox({windowLeft, windowTop, windowWidth, windowHeight}, tpp);
     return s;
 }
 

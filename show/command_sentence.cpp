@@ -1,7 +1,7 @@
-#include "editor/tryout/command_sentence.h"
+#include "show/command_sentence.h"
 
-#include "checker/command_form.h"
 #include "core/file_names.h"
+#include "show/command_form.h"
 
 namespace orv {
 namespace {

@@ -1,27 +1,26 @@
 #pragma once
 
 #include "core/menu_definition.h"
-#include "editor/canvas/canvas_state.h"
+#include "show/geometry.h"
 
 #include <array>
 #include <string>
 
 namespace orv {
 
-// A rectangle in whole screen pixels, relative to the test run's window (or,
-// for the window itself, to the screen).
-struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const PixelBox&) const = default;
+// The text area's font.
+struct TextFont {
+    float size = 9; // points, the size the font really has on this screen
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
 };
 
-// One menu as the player shows it, in whole pixels, computed by the same
-// conversions the canvas uses so that the test run and the canvas agree to
-// the pixel.
-struct TryoutScene {
+// One menu as the player shows it, in whole pixels relative to its window
+// (the window itself relative to the screen), computed by the same
+// conversions the canvas uses so that the player, the test run and the canvas
+// agree to the pixel.
+struct MenuScene {
     std::string menuName;       // the menu file's name as it stands on disk
     std::string caption;        // the window title
     std::string backgroundPath; // empty when the player could not load the bitmap
@@ -45,8 +44,8 @@ struct TryoutScene {
 // window takes the picture's size (`pictureWidth` x `pictureHeight` pixels)
 // and stands where the window position puts it on a screen of the given
 // size in twips.
-TryoutScene layOutScene(const MenuDefinition& menu, int pictureWidth, int pictureHeight,
-                        double screenWidthTwips, double screenHeightTwips, int twipsPerPixel);
+MenuScene layOutScene(const MenuDefinition& menu, int pictureWidth, int pictureHeight,
+                      double screenWidthTwips, double screenHeightTwips, int twipsPerPixel);
 
 // A colour line of a menu file as the player draws it: a number rounded to
 // the nearest, kept within 0..255; text that is not a number draws as 0.

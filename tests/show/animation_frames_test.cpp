@@ -1,5 +1,5 @@
-#include "editor/panel/animation_styles.h"
-#include "editor/preview/animation_frames.h"
+#include "show/animation_frames.h"
+#include "show/animation_styles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What the test run says the player would do with each form of command.
 
-#include "editor/tryout/command_sentence.h"
+#include "show/command_sentence.h"
 
 #include <gtest/gtest.h>
 

@@ -26,6 +26,13 @@ using ControlLines = std::array<ControlLine, kControlLineCount>;
 constexpr int kControlWidthPixels = 32;
 constexpr int kControlHeightPixels = 14;
 
+// The control's two halves: a click on the left one minimises the menu's
+// window, on the right one ends the menu.
+enum class ControlHalf { minimise, exit };
+
+// The half under a point `x` pixels from the control's left edge.
+ControlHalf controlHalfAt(int x);
+
 // The 21 lines of the control's face (minimise bar on the left, cross on the
 // right) at the given scale.
 ControlLines controlLines(int twipsPerPixel);

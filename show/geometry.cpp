@@ -1,4 +1,4 @@
-#include "platform/widgets/pixel_geometry.h"
+#include "show/geometry.h"
 
 #include "core/number_text.h"
 
@@ -26,6 +26,11 @@ int pixelPosition(double twips, int twipsPerPixel) {
 
 int pixelExtent(double twips, int twipsPerPixel) {
     return clampedPixels(twips, twipsPerPixel, 0);
+}
+
+PixelBox pixelBox(const TwipRect& r, int twipsPerPixel) {
+    return {pixelPosition(r.left, twipsPerPixel), pixelPosition(r.top, twipsPerPixel),
+            pixelExtent(r.width, twipsPerPixel), pixelExtent(r.height, twipsPerPixel)};
 }
 
 } // namespace orv

@@ -1,4 +1,4 @@
-#include "checker/command_form.h"
+#include "show/command_form.h"
 
 #include "core/file_names.h"
 

@@ -1,4 +1,6 @@
-#include "editor/preview/animation_frames.h"
+#include "show/animation_frames.h"
+
+#include "show/strip_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +48,7 @@ bool isOrderReversed(const AnimationInput& input) {
 }
 
 bool isVertical(const AnimationInput& input) {
-    return input.orientation == 0;
+    return isVerticalStrip(input.orientation);
 }
 
 // Frames at from, from + by, ... while the value has not passed `to`, then

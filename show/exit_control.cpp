@@ -1,6 +1,10 @@
-#include "editor/canvas/control_lines.h"
+#include "show/exit_control.h"
 
 namespace orv {
+
+ControlHalf controlHalfAt(int x) {
+    return x < kControlWidthPixels / 2 ? ControlHalf::minimise : ControlHalf::exit;
+}
 
 ControlLines controlLines(int twipsPerPixel) {
     using C = ThreeDColour;

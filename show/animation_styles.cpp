@@ -1,4 +1,4 @@
-#include "editor/panel/animation_styles.h"
+#include "show/animation_styles.h"
 
 namespace orv {
 

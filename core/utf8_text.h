@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+// Text is held as UTF-8 everywhere but in the menu files. Authors count
+// characters, not bytes: "é" is one letter of a name or a caption.
+
+// True for a byte that continues a character begun before it.
+constexpr bool isUtf8Continuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The characters of `text`: every byte that begins one counts (a stray
+// continuation byte counts for nothing).
+std::size_t utf8CharacterCount(std::string_view text);
+
+// Appends the UTF-8 form of the code point `cp` (at most U+10FFFF).
+void appendUtf8(std::string& out, char32_t cp);
+
+} // namespace orv

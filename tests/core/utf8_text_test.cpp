@@ -1,0 +1,83 @@
+// Characters of UTF-8 text as authors count them, and code points written
+// as UTF-8.
+
+#include "core/file_names.h"
+#include "core/utf8_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace orv;
+
+namespace {
+
+TEST(Utf8Text, CountsCharactersNotBytes) {
+    struct Case {
+        std::string text;
+        std::size_t characters;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"logo", 4},
+        {"\xC3\xA9t\xC3\xA9", 3}, // "été"
+        {"\xE2\x82\xAC", 1},      // the euro sign
+        {"\xF0\x9F\x98\x80!", 2}, // an emoji and "!"
+        {"\x80\x80", 0},          // stray continuation bytes
+        {"a\xC3", 2},             // a lead byte cut off at the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(utf8CharacterCount(c.text), c.characters);
+    }
+}
+
+TEST(Utf8Text, WritesEachCodePointInItsShortestForm) {
+    struct Case {
+        char32_t codePoint;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {0x41, "A"},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0x20AC, "\xE2\x82\xAC"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<unsigned>(c.codePoint));
+        std::string out = "x";
+        appendUtf8(out, c.codePoint);
+        EXPECT_EQ(out, "x" + c.bytes);
+    }
+    std::string nul;
+    appendUtf8(nul, 0);
+    EXPECT_EQ(nul, std::string(1, '\0'));
+}
+
+TEST(Utf8Text, ABitmapNameOfFewerThanFourCharactersCountsAsMissing) {
+    struct Case {
+        std::string name;
+        bool tooShort;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"a", true},
+        {"a.b", true},
+        {"abcd", false},
+        {"a.bmp", false},
+        {"\xC3\xA9.b", true},
+        {"\xC3\xA9.bm", false},
+        {"\xF0\x9F\x98\x80.b", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isTooShortForABitmapName(c.name), c.tooShort);
+    }
+}
+
+} // namespace
