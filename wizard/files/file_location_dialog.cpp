@@ -1,13 +1,11 @@
 #include "wizard/files/file_location_dialog.h"
 
 #include "core/application_titles.h"
-#include "platform/files/file_patterns.h"
 #include "platform/widgets/message_text.h"
 #include "platform/widgets/single_line_box.h"
 #include "show/geometry.h"
 #include "wizard/app/page_builder.h"
-#include "wizard/files/directory_rows.h"
-#include "wizard/pages/background_page.h"
+#include "wizard/files/drive_browser.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,12 +14,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace orv {
 namespace {
-
-constexpr int kPathRole = Qt::UserRole;
 
 void applyControl(QWidget* widget, const DialogControl& control, const TwipsPlacer& placer) {
     placer.place(widget, control.place.left, control.place.top, control.place.width,
@@ -35,8 +30,7 @@ FileLocationDialog::FileLocationDialog(FileLocationMode mode, WindowLayer& layer
                                        QString programDirectory, int twipsPerPixel, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_layer(layer), m_drives(std::move(drives)),
-      m_programDirectory(QDir::cleanPath(programDirectory)), m_mode(mode),
+      m_layer(layer), m_programDirectory(QDir::cleanPath(programDirectory)), m_mode(mode),
       m_layout(fileLocationLayout(mode)) {
     setObjectName("GetFile");
     setModal(true);
@@ -59,14 +53,14 @@ FileLocationDialog::FileLocationDialog(FileLocationMode mode, WindowLayer& layer
     makeSingleLineBox(m_text1);
     m_drive1 = new QComboBox(this);
     m_drive1->setObjectName("Drive1");
-    for (const Drive& drive : m_drives.drives())
-        m_drive1->addItem(driveListText(drive), drive.letter);
     m_file1 = new QListWidget(this);
     m_file1->setObjectName("File1");
     m_file1->setUniformItemSizes(true);
     m_dir1 = new QListWidget(this);
     m_dir1->setObjectName("Dir1");
     m_dir1->setUniformItemSizes(true);
+    m_browser = new DriveBrowser(this, layer, std::move(drives), toQString(m_layout.filePattern),
+                                 m_drive1, m_dir1, m_file1);
     m_command1 = new QPushButton("&OK", this);
     m_command1->setObjectName("Command1");
     m_command1->setDefault(true);
@@ -81,10 +75,7 @@ FileLocationDialog::FileLocationDialog(FileLocationMode mode, WindowLayer& layer
     applyControl(m_command1, m_layout.command1, placer);
     applyControl(m_command2, m_layout.command2, placer);
 
-    connect(m_drive1, &QComboBox::activated, this, [this](int index) { chooseDrive(index); });
     m_dir1->installEventFilter(this);
-    connect(m_dir1, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { changeDirectory(item->data(kPathRole).toString()); });
     connect(m_file1, &QListWidget::currentRowChanged, this, [this](int row) { clickFile(row); });
     connect(m_file1, &QListWidget::itemDoubleClicked, this, [this] { confirm(); });
     connect(m_command1, &QPushButton::clicked, this, [this] { confirm(); });
@@ -98,8 +89,8 @@ bool FileLocationDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_dir1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (QListWidgetItem* item = m_dir1->currentItem())
-                changeDirectory(item->data(kPathRole).toString());
+            if (m_dir1->currentItem() != nullptr)
+                changeDirectory(DriveBrowser::rowDirectory(m_dir1, m_dir1->currentRow()));
             return true;
         }
     }
@@ -107,8 +98,6 @@ bool FileLocationDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FileLocationDialog::prepare() {
-    if (const std::optional<Drive> drive = m_drives.driveOf(m_programDirectory))
-        m_driveDirectories.insert(drive->letter, m_programDirectory);
     changeDirectory(m_programDirectory);
     if (m_mode == FileLocationMode::subMenu) {
         // The list fills before the author sees it, so an empty one is told
@@ -124,28 +113,15 @@ void FileLocationDialog::prepare() {
 }
 
 void FileLocationDialog::chooseDrive(int index) {
-    const QVector<Drive>& drives = m_drives.drives();
-    if (index < 0 || index >= drives.size())
-        return;
-    const Drive& drive = drives.at(index);
-    if (!DriveTable::answers(drive)) {
-        m_layer.message(kDeviceUnavailable, kDeviceUnavailableTitle, MessageIcon::critical);
-        const Drive& c = drives.front();
-        changeDirectory(m_driveDirectories.value(c.letter, c.mountPath));
-        return;
-    }
-    changeDirectory(m_driveDirectories.value(drive.letter, drive.mountPath));
+    m_browser->chooseDrive(index);
 }
 
 void FileLocationDialog::changeDirectory(const QString& nativeDirectory) {
-    m_directory = QDir::cleanPath(nativeDirectory);
-    if (const std::optional<Drive> drive = m_drives.driveOf(m_directory)) {
-        m_driveDirectories.insert(drive->letter, m_directory);
-        const QSignalBlocker blocker(m_drive1);
-        m_drive1->setCurrentIndex(m_drive1->findData(drive->letter));
-    }
-    fillDirectoryList();
-    fillFileList();
+    m_browser->changeDirectory(nativeDirectory);
+}
+
+QString FileLocationDialog::directory() const {
+    return m_browser->directory();
 }
 
 void FileLocationDialog::clickFile(int row) {
@@ -155,25 +131,9 @@ void FileLocationDialog::clickFile(int row) {
 }
 
 void FileLocationDialog::confirm() {
-    m_result = {false, fromQString(m_drives.drivePath(m_directory)), fromQString(m_text1->text())};
+    m_result = {false, fromQString(m_browser->directoryAsDrivePath()),
+                fromQString(m_text1->text())};
     accept();
-}
-
-void FileLocationDialog::fillDirectoryList() {
-    const QSignalBlocker blocker(m_dir1);
-    m_dir1->clear();
-    const DirectoryRows rows = directoryRows(m_drives, m_directory);
-    for (const DirectoryRow& row : rows.rows) {
-        auto* item = new QListWidgetItem(row.text, m_dir1);
-        item->setData(kPathRole, row.nativePath);
-    }
-    m_dir1->setCurrentRow(rows.currentRow);
-}
-
-void FileLocationDialog::fillFileList() {
-    const QSignalBlocker blocker(m_file1);
-    m_file1->clear();
-    m_file1->addItems(filesMatching(m_directory, toQString(m_layout.filePattern)));
 }
 
 DialogFileLocationChooser::DialogFileLocationChooser(WindowLayer& layer, DriveTable drives,

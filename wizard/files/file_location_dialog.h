@@ -5,7 +5,6 @@
 #include "wizard/files/file_location.h"
 
 #include <QDialog>
-#include <QHash>
 
 class QComboBox;
 class QLabel;
@@ -14,6 +13,8 @@ class QListWidget;
 class QPushButton;
 
 namespace orv {
+
+class DriveBrowser;
 
 // The File Location dialog GetFile: an instruction, the file-name box Text1,
 // the drive list Drive1, the file list File1, the directory list Dir1, OK and
@@ -37,7 +38,7 @@ class FileLocationDialog : public QDialog {
     void confirm();
 
     // The directory the file list shows, native.
-    QString directory() const { return m_directory; }
+    QString directory() const;
     QLabel* instruction() const { return m_label1; }
     QLineEdit* nameBox() const { return m_text1; }
     QComboBox* driveList() const { return m_drive1; }
@@ -50,19 +51,13 @@ class FileLocationDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void fillDirectoryList();
-    void fillFileList();
-
     WindowLayer& m_layer;
-    DriveTable m_drives;
     QString m_programDirectory;
     FileLocationMode m_mode;
     FileLocationLayout m_layout;
-    QString m_directory;
-    // Each drive's current directory: where its lists last stood in this
-    // dialog; the program directory's drive starts there, the others at
-    // their root.
-    QHash<QString, QString> m_driveDirectories;
+    // Each drive starts at its root, but the program directory's, which
+    // starts there.
+    DriveBrowser* m_browser = nullptr;
     FileLocationResult m_result;
     QLabel* m_label1 = nullptr;
     QLineEdit* m_text1 = nullptr;

@@ -1,28 +1,18 @@
 #include "wizard/pages/background_page.h"
 
-#include "platform/files/file_patterns.h"
 #include "platform/widgets/message_text.h"
 #include "platform/widgets/single_line_box.h"
-#include "wizard/files/directory_rows.h"
+#include "wizard/files/drive_browser.h"
 #include "wizard/rules/stage_rules.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 
 namespace orv {
-namespace {
-
-constexpr int kPathRole = Qt::UserRole;
-
-} // namespace
-
 BackgroundPage::BackgroundPage(QWidget* page, const TwipsPlacer& placer, WindowLayer& layer,
                                DriveTable drives, QString programDirectory)
-    : QObject(page), m_layer(layer), m_drives(std::move(drives)),
-      m_programDirectory(std::move(programDirectory)) {
+    : QObject(page), m_programDirectory(std::move(programDirectory)) {
     placer.addLabel(page, indexedName("Label1", 0),
                     "Please locate the bitmap you wish to use as the background image below. "
                     "This will be copied to the current Orvanta Graphic Directory.",
@@ -37,15 +27,12 @@ BackgroundPage::BackgroundPage(QWidget* page, const TwipsPlacer& placer, WindowL
     m_drive1 = new QComboBox(page);
     m_drive1->setObjectName("Drive1");
     placer.place(m_drive1, 2040, 1080, 1935, 315);
-    for (const Drive& drive : m_drives.drives())
-        m_drive1->addItem(driveListText(drive), drive.letter);
     m_dir1 = new QListWidget(page);
     m_dir1->setObjectName("Dir1");
     placer.place(m_dir1, 2040, 1500, 1935, 2730);
+    m_browser =
+        new DriveBrowser(this, layer, std::move(drives), "*.bmp", m_drive1, m_dir1, m_file1);
 
-    connect(m_drive1, &QComboBox::activated, this, [this](int index) { chooseDrive(index); });
-    connect(m_dir1, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { changeDirectory(item->data(kPathRole).toString()); });
     // A click on the selected file again takes its name back after typing.
     connect(m_file1, &QListWidget::currentRowChanged, this, [this](int row) { clickFile(row); });
     connect(m_file1, &QListWidget::itemClicked, this,
@@ -74,61 +61,26 @@ QString BackgroundPage::backgroundFile() const {
     return m_text1->text();
 }
 
+QString BackgroundPage::backgroundDirectory() const {
+    return m_browser->directory();
+}
+
 QString BackgroundPage::backgroundDirectoryAsDrivePath() const {
-    return m_drives.drivePath(m_directory);
+    return m_browser->directoryAsDrivePath();
 }
 
 void BackgroundPage::chooseDrive(int index) {
-    if (index < 0 || index >= m_drives.drives().size())
-        return;
-    const Drive& drive = m_drives.drives().at(index);
-    if (!DriveTable::answers(drive)) {
-        m_layer.message(kDeviceUnavailable, kDeviceUnavailableTitle, MessageIcon::critical);
-        // Back to drive C, whose root is the root file system.
-        const Drive& c = m_drives.drives().front();
-        changeDirectory(m_driveDirectories.value(c.letter, c.mountPath));
-        return;
-    }
-    changeDirectory(m_driveDirectories.value(drive.letter, drive.mountPath));
+    m_browser->chooseDrive(index);
 }
 
 void BackgroundPage::changeDirectory(const QString& nativeDirectory) {
-    m_directory = QDir::cleanPath(nativeDirectory);
-    showDriveOf(m_directory);
-    fillDirectoryList();
-    fillFileList();
+    m_browser->changeDirectory(nativeDirectory);
 }
 
 void BackgroundPage::clickFile(int row) {
     if (row < 0 || row >= m_file1->count())
         return;
     m_text1->setText(m_file1->item(row)->text());
-}
-
-void BackgroundPage::showDriveOf(const QString& nativeDirectory) {
-    const std::optional<Drive> drive = m_drives.driveOf(nativeDirectory);
-    if (!drive)
-        return;
-    m_driveDirectories.insert(drive->letter, nativeDirectory);
-    const QSignalBlocker blocker(m_drive1);
-    m_drive1->setCurrentIndex(m_drive1->findData(drive->letter));
-}
-
-void BackgroundPage::fillDirectoryList() {
-    const QSignalBlocker blocker(m_dir1);
-    m_dir1->clear();
-    const DirectoryRows rows = directoryRows(m_drives, m_directory);
-    for (const DirectoryRow& row : rows.rows) {
-        auto* item = new QListWidgetItem(row.text, m_dir1);
-        item->setData(kPathRole, row.nativePath);
-    }
-    m_dir1->setCurrentRow(rows.currentRow);
-}
-
-void BackgroundPage::fillFileList() {
-    const QSignalBlocker blocker(m_file1);
-    m_file1->clear();
-    m_file1->addItems(filesMatching(m_directory, "*.bmp"));
 }
 
 } // namespace orv

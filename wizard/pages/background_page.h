@@ -4,16 +4,16 @@
 #include "platform/files/drives.h"
 #include "wizard/app/page_builder.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 
 class QComboBox;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
 
 namespace orv {
+
+class DriveBrowser;
 
 // Stage 1, "Menu - Background": the name entry Text1 and the lists Drive1,
 // Dir1 and File1 on the given page. The file list shows the bitmaps of the
@@ -30,7 +30,7 @@ class BackgroundPage : public QObject {
     // The name in Text1, as chosen or typed.
     QString backgroundFile() const;
     // The file list's directory, native, whatever Text1 holds.
-    QString backgroundDirectory() const { return m_directory; }
+    QString backgroundDirectory() const;
     // The same in drive-letter form ("C:\home\author").
     QString backgroundDirectoryAsDrivePath() const;
 
@@ -45,24 +45,12 @@ class BackgroundPage : public QObject {
     QLineEdit* nameEntry() const { return m_text1; }
 
   private:
-    void showDriveOf(const QString& nativeDirectory);
-    void fillDirectoryList();
-    void fillFileList();
-
-    WindowLayer& m_layer;
-    DriveTable m_drives;
     QString m_programDirectory;
-    QString m_directory;
-    // The directory each drive showed last, by letter: choosing a drive again
-    // returns there.
-    QHash<QString, QString> m_driveDirectories;
+    DriveBrowser* m_browser = nullptr;
     QLineEdit* m_text1 = nullptr;
     QListWidget* m_file1 = nullptr;
     QComboBox* m_drive1 = nullptr;
     QListWidget* m_dir1 = nullptr;
 };
-
-inline constexpr const char* kDeviceUnavailable = "Device unavailable.";
-inline constexpr const char* kDeviceUnavailableTitle = "Device didn't respond!";
 
 } // namespace orv
