@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     if (line.tryMenu) {
         orv::TryoutModel tryout(layer, directory, folders.cdRoot);
         orv::TryoutWindow window(tryout);
-        window.ended = [] { orv::requestQuit(); };
+        QObject::connect(&window, &orv::TryoutWindow::ended, [] { orv::requestQuit(); });
         orv::exitAfterFirstPaintIfAsked(window);
         std::optional<std::string> name;
         if (line.menuFile)
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     orv::EditorWindows windows(editor);
     windows.tools().discImage().model().setImageNameFile(toolFiles.imageNameFile);
     layer.setParent(&windows.panel());
-    windows.panel().closed = [] { orv::requestQuit(); };
+    QObject::connect(&windows.panel(), &orv::PanelWindow::closed, [] { orv::requestQuit(); });
     orv::exitAfterFirstPaintIfAsked(windows.canvas());
 
     std::optional<std::string> argument;

@@ -14,8 +14,8 @@ DiscImageMaker::DiscImageMaker(EditorModel& editor, FindingsWindow& findings)
     : m_editor(editor), m_findings(findings), m_model(editor.layer()),
       m_progress(QStringLiteral("DiscImageProgress"), QString::fromLatin1(DiscImageModel::kTitle),
                  true) {
-    m_progress.cancelled = [this] { cancel(); };
-    m_progress.due = [this] { showProgress(); };
+    connect(&m_progress, &ProgressWindow::cancelled, this, [this] { cancel(); });
+    connect(&m_progress, &ProgressWindow::due, this, [this] { showProgress(); });
 }
 
 DiscImageMaker::~DiscImageMaker() {

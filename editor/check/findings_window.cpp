@@ -61,8 +61,8 @@ void FindingsWindow::activateRow(int row) {
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return;
     const int slot = m_rows[static_cast<std::size_t>(row)].slot;
-    if (slot >= 0 && selectButton)
-        selectButton(slot);
+    if (slot >= 0)
+        Q_EMIT buttonChosen(slot);
 }
 
 } // namespace orv

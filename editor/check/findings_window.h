@@ -15,6 +15,8 @@ namespace orv {
 // finding in the checker's form and its closing line. A double-click on a
 // line about a button of the open menu calls `selectButton` with its slot.
 class FindingsWindow : public QWidget {
+    Q_OBJECT
+
   public:
     static constexpr const char* kTitle = "Check Menu Set";
     static constexpr const char* kUnsavedNote =
@@ -38,7 +40,9 @@ class FindingsWindow : public QWidget {
     QLabel* note() const { return m_note; }
     QLabel* cdRootLine() const { return m_cdRoot; }
 
-    std::function<void(int slot)> selectButton;
+  Q_SIGNALS:
+    // A row that names a button was chosen: the canvas selects that button.
+    void buttonChosen(int slot);
 
   private:
     std::vector<FindingRow> m_rows;

@@ -18,14 +18,15 @@ MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& pan
       m_discImage(std::make_unique<DiscImageMaker>(editor, *m_findings)),
       m_progress(QStringLiteral("CheckProgress"), QString::fromLatin1(FindingsWindow::kTitle),
                  false) {
-    m_findings->selectButton = [this](int slot) { selectButton(slot); };
+    connect(m_findings.get(), &FindingsWindow::buttonChosen, this,
+            [this](int slot) { selectButton(slot); });
     // A save, an undo or an edit while the findings are open changes whether
     // the check read what the editor shows.
     m_editor.flags().modified.onChange(
         [this](bool modified) { m_findings->setUnsavedChanges(modified); });
 
-    m_progress.cancelled = [this] { cancelCheck(); };
-    m_progress.due = [this] { showCheckProgress(); };
+    connect(&m_progress, &ProgressWindow::cancelled, this, [this] { cancelCheck(); });
+    connect(&m_progress, &ProgressWindow::due, this, [this] { showCheckProgress(); });
 
     for (QWidget* window : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&canvas),
                             static_cast<QWidget*>(m_findings.get())}) {

@@ -28,16 +28,10 @@ ProgressWindow::ProgressWindow(const QString& objectName, const QString& title, 
     m_cancel = new QPushButton(QStringLiteral("Cancel"), m_window.get());
     buttons->addWidget(m_cancel);
     layout->addLayout(buttons);
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
-        if (cancelled)
-            cancelled();
-    });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { Q_EMIT cancelled(); });
     m_timer = new ClockTimer(this);
     m_timer->setSingleShot(true);
-    connect(m_timer, &ClockTimer::timeout, this, [this] {
-        if (due)
-            due();
-    });
+    connect(m_timer, &ClockTimer::timeout, this, [this] { Q_EMIT due(); });
 }
 
 ProgressWindow::~ProgressWindow() = default;

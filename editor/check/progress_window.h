@@ -20,16 +20,20 @@ class ClockTimer;
 // and Cancel. While shown, the owner is asked every 200 ms to bring it up to
 // date, on the program's clock.
 class ProgressWindow : public QObject {
+    Q_OBJECT
+
   public:
     ProgressWindow(const QString& objectName, const QString& title, bool withBar);
     ~ProgressWindow() override;
 
-    // Asked when the half second has passed and at each step after: the
-    // owner calls show(), or nothing when there is nothing to show.
-    std::function<void()> due;
+  Q_SIGNALS:
+    // The half second has passed, or a step after it: the owner calls
+    // show(), or nothing when there is nothing to show.
+    void due();
     // Cancel was pressed.
-    std::function<void()> cancelled;
+    void cancelled();
 
+  public:
     // A task has started: the window shows after the delay if it still runs.
     void start();
     // Shows `text` (and `percent` on the bar; no bar without one) and asks

@@ -21,11 +21,10 @@ EditorDialogs::EditorDialogs(EditorModel& editor, CanvasWindow& canvas, PanelWin
     editor.interaction().openButtonProperties = [this](int slot) { openButtonProperties(slot); };
     editor.interaction().openFormatTextArea = [this] { openFormatTextArea(); };
     canvas.label1()->installEventFilter(this);
-    panel.pickTextColour = [this] { pickTextColour(); };
+    connect(&panel, &PanelWindow::pickTextColour, this, [this] { pickTextColour(); });
 }
 
 EditorDialogs::~EditorDialogs() {
-    m_panel.pickTextColour = nullptr;
     m_editor.interaction().openButtonProperties = nullptr;
     m_editor.interaction().openFormatTextArea = nullptr;
 }

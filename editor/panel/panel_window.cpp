@@ -269,10 +269,7 @@ void PanelWindow::connectControls() {
     connect(m_animateCaption, &QCheckBox::clicked, this, [this](bool checked) {
         m_editor.takeStep([&] { m_panel.setAnimateCaption(checked); });
     });
-    connect(m_pickColour, &QPushButton::clicked, this, [this] {
-        if (pickTextColour)
-            pickTextColour();
-    });
+    connect(m_pickColour, &QPushButton::clicked, this, [this] { Q_EMIT pickTextColour(); });
     // Typing into a box is one step when the edit ends: the box loses the
     // focus or Enter is pressed, or another step or an undo begins.
     for (QLineEdit* box : {m_bitmapName, m_menuCaption, m_iniName}) {
@@ -396,8 +393,7 @@ void PanelWindow::changeEvent(QEvent* event) {
 
 void PanelWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (closed)
-        closed();
+    Q_EMIT closed();
 }
 
 void PanelWindow::activateAgain() {

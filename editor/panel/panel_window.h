@@ -25,6 +25,8 @@ class ClockTimer;
 // Text1, Option1(i), ...). It shows what the panel model holds and hands
 // every event to the panel model or the editor model.
 class PanelWindow : public QWidget {
+    Q_OBJECT
+
   public:
     explicit PanelWindow(EditorModel& editor, QWidget* parent = nullptr);
     ~PanelWindow() override;
@@ -35,11 +37,12 @@ class PanelWindow : public QWidget {
     // The animation style list, which the preview disables while it plays.
     QComboBox* combo1() const { return m_animation; }
 
-    // Called when the panel closes, by "E&xit" or by its window frame; the
-    // program ends then. Unset, closing only closes the panel.
-    std::function<void()> closed;
-    // "Pick Text Color"; unset, the button does nothing.
-    std::function<void()> pickTextColour;
+  Q_SIGNALS:
+    // The panel closed, by "E&xit" or by its window frame; the program ends
+    // then. With nothing connected, closing only closes the panel.
+    void closed();
+    // "Pick Text Color" was clicked.
+    void pickTextColour();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

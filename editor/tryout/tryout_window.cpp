@@ -206,8 +206,7 @@ void TryoutWindow::apply(TryoutModel::Outcome outcome) {
         // the next run, which loads its own.
         m_picture = QPixmap();
         m_image->clear();
-        if (ended)
-            ended();
+        Q_EMIT ended();
         return;
     }
 }

@@ -24,6 +24,8 @@ class ControlFace;
 // control. Clicks, pointer moves and Escape go to the model; when the run
 // ends the window hides itself and calls `ended`.
 class TryoutWindow : public QWidget {
+    Q_OBJECT
+
   public:
     explicit TryoutWindow(TryoutModel& model, QWidget* parent = nullptr);
     ~TryoutWindow() override;
@@ -43,7 +45,10 @@ class TryoutWindow : public QWidget {
     QPushButton* button(int k) const { return m_buttons.at(static_cast<std::size_t>(k)); }
     QWidget* control() const;
 
-    std::function<void()> ended;
+  Q_SIGNALS:
+    // The run ended: by the control's right half, Escape, an exit button or
+    // a button that exits on click.
+    void ended();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

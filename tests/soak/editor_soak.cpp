@@ -139,7 +139,7 @@ class EditorSoak : public ProgramSoak {
         m_model = std::make_unique<EditorModel>(*m_layer, directory().toStdString(), 15);
         m_windows = std::make_unique<EditorWindows>(*m_model);
         m_closed = false;
-        m_windows->panel().closed = [this] { m_closed = true; };
+        QObject::connect(&m_windows->panel(), &PanelWindow::closed, [this] { m_closed = true; });
         m_layer->onMessage = [this](const std::string& text, const std::string&) {
             if (text == messages::kMenuSaved)
                 checkSavedFile();

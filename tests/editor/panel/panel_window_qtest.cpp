@@ -43,7 +43,7 @@ class PanelWindowTest : public QObject {
         ScriptedWindowLayer layer;
         orv::EditorModel model(layer, dir.path().toStdString(), 15);
         orv::EditorWindows windows(model);
-        windows.panel().closed = [] { orv::requestQuit(); };
+        QObject::connect(&windows.panel(), &orv::PanelWindow::closed, [] { orv::requestQuit(); });
         int closes = 0;
         layer.onYield = [&] {
             if (!windows.panel().isVisible() || closes > 0)
@@ -179,7 +179,7 @@ class PanelWindowTest : public QObject {
         editor.find<QScrollBar>("HScroll1")->setValue(4);
         QVERIFY(editor.model->flags().modified);
         int closes = 0;
-        editor.panel().closed = [&] { ++closes; };
+        QObject::connect(&editor.panel(), &orv::PanelWindow::closed, [&] { ++closes; });
         editor.panel().show();
         QVERIFY(editor.panel().close());
         QCOMPARE(closes, 1);
@@ -397,7 +397,7 @@ class PanelWindowTest : public QObject {
     void exitAsksOnlyWithChanges() {
         Editor editor;
         bool closed = false;
-        editor.panel().closed = [&] { closed = true; };
+        QObject::connect(&editor.panel(), &orv::PanelWindow::closed, [&] { closed = true; });
         editor.find<QScrollBar>("HScroll1")->setValue(2);
         editor.f.layer.answers = {false};
         editor.find<QPushButton>("Command1")->click();

@@ -173,7 +173,8 @@ class AnimationPreviewTest : public QObject {
     void closingTheEditorEndsThePreview() {
         PreviewEditor e;
         QVERIFY(e.start());
-        e.windows->panel().closed = [] { orv::requestQuit(); };
+        QObject::connect(&e.windows->panel(), &orv::PanelWindow::closed,
+                         [] { orv::requestQuit(); });
         e.watchFrames(false);
         e.during[5] = [&e] { e.windows->panel().close(); };
         orv::clearQuitRequest();

@@ -52,7 +52,7 @@ struct Run {
         set.writeMenu("orvamenu.ini", first);
         set.write("setup.sh", "#!/bin/sh\ntouch \"$(dirname \"$0\")/started\"\n");
         std::filesystem::permissions(set.file("setup.sh"), std::filesystem::perms::owner_all);
-        window.ended = [this] { ++ends; };
+        QObject::connect(&window, &orv::TryoutWindow::ended, [this] { ++ends; });
         if (model.start("orvamenu.ini"))
             window.showScene();
     }
