@@ -18,13 +18,9 @@ namespace fs = std::filesystem;
 constexpr const char* kFirstMenu = "orvamenu.ini";
 
 std::time_t imageTime(const DiscTree& tree) {
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
-        char* end = nullptr;
-        const long long seconds = std::strtoll(epoch, &end, 10);
-        if (*end == '\0' && seconds >= 0)
-            return static_cast<std::time_t>(seconds);
-    }
-    return tree.newestFileTime;
+    if (const SourceDateEpoch epoch = sourceDateEpoch(); epoch.seconds)
+        return *epoch.seconds;
+    return std::clamp<std::time_t>(tree.newestFileTime, 0, kLatestImageTime);
 }
 
 // The label and the finding that says where it comes from, when it is cut.
@@ -75,13 +71,56 @@ DiscPlan planDiscImage(const DiscPlanRequest& request) {
         const auto found = checkAutorun(request.cdRoot);
         findings.insert(findings.end(), found.begin(), found.end());
     }
-    plan.tree = scanCdRoot(request.cdRoot);
+    if (!request.ignoredPlayer.empty())
+        findings.push_back({autorunPath(request.cdRoot), 0, Severity::warning,
+                            "--autorun " + check::quoted(request.ignoredPlayer) +
+                                " is not used: the CD root's own autorun file goes on the disc"});
+    ScanRequest scan;
+    scan.cdRoot = request.cdRoot;
+    scan.setFolder = request.setFolder;
+    scan.namedFiles = plan.report.namedFiles;
+    const std::vector<std::string> autorunNames = autorunNamedFiles(request.cdRoot);
+    scan.namedFiles.insert(autorunNames.begin(), autorunNames.end());
+    scan.followOutsideLinks = request.followOutsideLinks;
+    plan.tree = scanCdRoot(scan);
     findings.insert(findings.end(), plan.tree.findings.begin(), plan.tree.findings.end());
     if (!request.autorunText.empty())
         addGeneratedFile(plan.tree, "autorun.inf", request.autorunText);
     plan.settings.label = chooseLabel(request, findings);
     plan.settings.timestamp = imageTime(plan.tree);
     return plan;
+}
+
+SourceDateEpoch sourceDateEpoch() {
+    SourceDateEpoch epoch;
+    const char* value = std::getenv("SOURCE_DATE_EPOCH");
+    if (value == nullptr)
+        return epoch;
+    const std::string text = value;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        epoch.problem = "SOURCE_DATE_EPOCH " + check::quoted(text) +
+                        " is no whole number of seconds since 1970";
+        return epoch;
+    }
+    const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    if (digits.size() > 12 ||
+        (!digits.empty() && std::stoll(digits) > static_cast<long long>(kLatestImageTime))) {
+        epoch.problem = "SOURCE_DATE_EPOCH " + check::quoted(text) +
+                        " lies past the year 9999, which the dates of an image cannot hold";
+        return epoch;
+    }
+    epoch.seconds = digits.empty() ? 0 : static_cast<std::time_t>(std::stoll(digits));
+    return epoch;
+}
+
+std::string toolFilesLine(const DiscTree& tree) {
+    std::string line = "Left out of the set folder as the tools' own files:";
+    const char* separator = " ";
+    for (const std::string& name : tree.toolFilesLeftOut) {
+        line += separator + check::escapeControls(name);
+        separator = ", ";
+    }
+    return line + "\n";
 }
 
 bool hasErrors(const check::CheckReport& report) {

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,9 +40,47 @@ bool canReadFile(const std::string& path) {
     return regular;
 }
 
+// The path with every link resolved, or "" when it leads nowhere.
+std::string realPath(const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+        return "";
+    std::string result = real;
+    std::free(real);
+    return result;
+}
+
+bool liesUnder(const std::string& path, const std::string& folder) {
+    if (folder == "/")
+        return !path.empty() && path[0] == '/';
+    return path == folder ||
+           (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+            path[folder.size()] == '/');
+}
+
+FileStamp stampOf(const struct stat& info) {
+    FileStamp stamp;
+    stamp.device = static_cast<std::uint64_t>(info.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+    stamp.size = static_cast<std::int64_t>(info.st_size);
+    stamp.modifiedNs =
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changedNs =
+        static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    return stamp;
+}
+
 class Walk {
   public:
-    explicit Walk(DiscTree& tree) : m_tree(tree) {}
+    Walk(DiscTree& tree, const ScanRequest& request) : m_tree(tree), m_request(request) {
+        m_realRoot = realPath(request.cdRoot);
+        struct stat info {};
+        if (!request.setFolder.empty() && ::stat(request.setFolder.c_str(), &info) == 0)
+            m_setFolder = {info.st_dev, info.st_ino};
+        for (const std::string& named : request.namedFiles)
+            if (const std::string real = realPath(named); !real.empty())
+                m_namedFiles.insert(real);
+    }
 
     // Fills `folder` with what `path` holds; `ancestors` are the folders
     // from the root down to it, by device and inode, so that a link back up
@@ -51,8 +92,16 @@ class Walk {
             warn(path, "cannot be listed; its files are left off the disc");
             return;
         }
-        reportCaseClashes(path, names);
+        const bool inSetFolder = isSetFolder(path);
+        std::vector<std::string> kept;
         for (const std::string& name : names) {
+            if (inSetFolder && isLeftOutToolFile(pathInDirectory(path, name), name))
+                m_tree.toolFilesLeftOut.insert(name);
+            else
+                kept.push_back(name);
+        }
+        reportCaseClashes(path, kept);
+        for (const std::string& name : kept) {
             const std::string entryPath = pathInDirectory(path, name);
             DiscEntry entry;
             if (!take(entryPath, name, entry, ancestors))
@@ -65,6 +114,39 @@ class Walk {
     }
 
   private:
+    bool isSetFolder(const std::string& path) const {
+        struct stat info {};
+        return m_setFolder && ::stat(path.c_str(), &info) == 0 &&
+               std::make_pair(info.st_dev, info.st_ino) == *m_setFolder;
+    }
+
+    // A tool's file is a regular file of a tool's name that no menu names.
+    bool isLeftOutToolFile(const std::string& path, const std::string& name) const {
+        struct stat info {};
+        return isToolFile(name) && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+               m_namedFiles.count(realPath(path)) == 0;
+    }
+
+    // False, with a warning, for a link whose target lies outside the CD
+    // root and is not to be followed.
+    bool mayFollow(const std::string& path, const struct stat& link) {
+        if (!S_ISLNK(link.st_mode) || m_realRoot.empty())
+            return true;
+        const std::string target = realPath(path);
+        if (target.empty() || liesUnder(target, m_realRoot))
+            return true;
+        if (m_request.followOutsideLinks) {
+            warn(path, "is a link to " + quoted(target) +
+                           ", outside the CD root; what it leads to goes on the disc, as "
+                           "--follow-outside-links asks");
+            return true;
+        }
+        warn(path, "is a link to " + quoted(target) +
+                       ", outside the CD root; it is left off the disc (--follow-outside-links "
+                       "takes it)");
+        return false;
+    }
+
     bool listNames(const std::string& path, std::vector<std::string>& names) {
         DIR* dir = ::opendir(path.c_str());
         if (dir == nullptr)
@@ -84,8 +166,6 @@ class Walk {
     void reportCaseClashes(const std::string& path, const std::vector<std::string>& names) {
         std::map<std::string, std::string> firstOfCase; // folded -> first in byte order
         for (const std::string& name : names) {
-            if (isToolFile(name))
-                continue;
             const auto [first, isNew] = firstOfCase.emplace(foldNameCase(name), name);
             if (!isNew)
                 m_tree.findings.push_back(
@@ -113,6 +193,8 @@ class Walk {
                 warn(path, "cannot be read; it is left off the disc");
             return false;
         }
+        if (!mayFollow(path, link))
+            return false;
         entry.name = name;
         entry.sourcePath = path;
         if (S_ISDIR(info.st_mode)) {
@@ -136,14 +218,13 @@ class Walk {
                            "; it is left off the disc");
             return false;
         }
-        if (isToolFile(name))
-            return false;
         if (!canReadFile(path)) {
             warn(path, "cannot be read; it is left off the disc");
             return false;
         }
         entry.size = static_cast<std::uint64_t>(info.st_size);
         entry.executable = (info.st_mode & S_IXUSR) != 0;
+        entry.stamp = stampOf(info);
         m_tree.fileBytes += entry.size;
         m_tree.newestFileTime = std::max(m_tree.newestFileTime, info.st_mtime);
         return true;
@@ -154,6 +235,10 @@ class Walk {
     }
 
     DiscTree& m_tree;
+    const ScanRequest& m_request;
+    std::string m_realRoot;
+    std::optional<std::pair<dev_t, ino_t>> m_setFolder;
+    std::set<std::string> m_namedFiles; // with their links resolved
 };
 
 } // namespace
@@ -167,6 +252,13 @@ bool isToolFile(const std::string& name) {
 }
 
 DiscTree scanCdRoot(const std::string& cdRoot) {
+    ScanRequest request;
+    request.cdRoot = cdRoot;
+    return scanCdRoot(request);
+}
+
+DiscTree scanCdRoot(const ScanRequest& request) {
+    const std::string& cdRoot = request.cdRoot;
     DiscTree tree;
     tree.root.isDirectory = true;
     tree.root.sourcePath = cdRoot;
@@ -176,7 +268,7 @@ DiscTree scanCdRoot(const std::string& cdRoot) {
         return tree;
     }
     std::set<std::pair<dev_t, ino_t>> ancestors = {{info.st_dev, info.st_ino}};
-    Walk(tree).fill(tree.root, cdRoot, ancestors);
+    Walk(tree, request).fill(tree.root, cdRoot, ancestors);
     return tree;
 }
 

@@ -49,23 +49,86 @@ TEST(AutorunCheck, FindsWhatKeepsTheDiscFromStarting) {
          "autorun.inf:3: warning: \"icon=cd.ico,2\" names no file under the CD root\n"},
         {"open in another section",
          "[other]\nopen=nothing.exe\n[autorun]\nicon=Orvamenu\\Orvicon.ico\n",
-         "autorun.inf: warning: \"[autorun]\" has no \"open=\" line: the disc will not start by "
-         "itself\n"},
+         "autorun.inf: warning: \"[autorun]\" has no \"open=\" or \"shellexecute=\" line: the "
+         "disc will not start by itself\n"},
         {"no section", "open=Orvamenu\\Orvanta.exe\n",
          "autorun.inf: warning: has no \"[autorun]\" section: the disc will not start by itself\n"},
         {"empty file", "",
          "autorun.inf: warning: has no \"[autorun]\" section: the disc will not start by itself\n"},
         {"a path out of the root", "[autorun]\nopen=..\\..\\bin\\sh\n",
          "autorun.inf:2: error: \"open=..\\..\\bin\\sh\" names no file under the CD root\n"},
+        {"a quoted path with blanks", "[autorun]\nopen=\"My Player\\My Player.exe\" -x\n", ""},
+        {"the same unquoted: Windows reads up to the blank",
+         "[autorun]\nopen=My Player\\My Player.exe\n",
+         "autorun.inf:2: error: \"open=My Player\\My Player.exe\" names no file under the CD "
+         "root\n"},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF[autorun]\r\nopen=nothing.exe\r\n",
+         "autorun.inf:2: error: \"open=nothing.exe\" names no file under the CD root\n"},
+        {"UTF-8 with a mark, a name beyond ASCII", "\xEF\xBB\xBF[autorun]\nopen=Men\xC3\xBC.exe\n",
+         ""},
+        {"a section for one kind of processor",
+         "[autorun.amd64]\nopen=missing64.exe\n[autorun]\nopen=Orvamenu\\Orvanta.exe\n",
+         "autorun.inf:2: error: \"open=missing64.exe\" names no file under the CD root\n"},
+        {"only a section for one kind of processor", "[AutoRun.X86]\nopen=Orvamenu\\Orvanta.exe\n",
+         ""},
+        {"not such a section", "[autorun.]\nopen=x.exe\n[autorunner]\nopen=y.exe\n",
+         "autorun.inf: warning: has no \"[autorun]\" section: the disc will not start by itself\n"},
+        {"shellexecute names nothing", "[autorun]\nshellexecute=Docs\\gone.pdf\n",
+         "autorun.inf:2: error: \"shellexecute=Docs\\gone.pdf\" names no file under the CD "
+         "root\n"},
+        {"shellexecute opens a document", "[autorun]\nShellExecute=Orvamenu\\Orvicon.ico\n", ""},
+        {"shellexecute opens a web address",
+         "[autorun]\nshellexecute=https://www.example.com/start\n", ""},
     };
     TempDir root;
     std::filesystem::create_directories(root.path() / "Orvamenu");
     std::filesystem::create_directories(root.path() / "Docs");
     writeBytes(root.path() / "Orvamenu/Orvanta.exe", "MZ");
     writeBytes(root.path() / "Orvamenu/Orvicon.ico", "ico");
+    std::filesystem::create_directories(root.path() / "My Player");
+    writeBytes(root.path() / "My Player/My Player.exe", "MZ");
+    writeBytes(root.path() / "Menü.exe", "MZ");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(joined(orv::disc::checkAutorunText(root.path().string(), "autorun.inf", c.text)),
+                  c.findings);
+    }
+}
+
+// What Windows' own tools write: UTF-16 LE after a byte order mark. A
+// missing "open=" target in such a file is found as in any other.
+TEST(AutorunCheck, ReadsUtf16WithAByteOrderMark) {
+    const auto utf16 = [](const std::u16string& text) {
+        std::string bytes = "\xFF\xFE";
+        for (const char16_t c : text) {
+            bytes += static_cast<char>(c & 0xFF);
+            bytes += static_cast<char>(c >> 8);
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* findings;
+    };
+    const Case cases[] = {
+        {"a missing target", utf16(u"[autorun]\r\nopen=setup.exe\r\n"),
+         "autorun.inf:2: error: \"open=setup.exe\" names no file under the CD root\n"},
+        {"a found target", utf16(u"[AutoRun]\r\nopen=Orvamenu\\Orvanta.exe\r\n"), ""},
+        {"a name beyond Windows-1252", utf16(u"[autorun]\r\nopen=\u0416\u0443\u043A.exe\r\n"),
+         "autorun.inf:2: error: \"open=\u0416\u0443\u043A.exe\" names no file under the CD "
+         "root\n"},
+        {"a character beyond the first plane",
+         utf16(u"[autorun]\r\nlabel=\U0001F600\r\nopen=Orvamenu\\Orvanta.exe\r\n"), ""},
+        {"no section", utf16(u"open=Orvamenu\\Orvanta.exe\r\n"),
+         "autorun.inf: warning: has no \"[autorun]\" section: the disc will not start by itself\n"},
+    };
+    TempDir root;
+    std::filesystem::create_directories(root.path() / "Orvamenu");
+    writeBytes(root.path() / "Orvamenu/Orvanta.exe", "MZ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(joined(orv::disc::checkAutorunText(root.path().string(), "autorun.inf", c.bytes)),
                   c.findings);
     }
 }
@@ -99,6 +162,11 @@ TEST(AutorunText, StartsThePlayerByItsPathFromTheCdRoot) {
          "Deep/er/Play.exe",
          "[autorun]\r\nopen=Deep\\er\\Play.exe\r\n"},
         {"player in the root", {"go.exe"}, "go.exe", "[autorun]\r\nopen=go.exe\r\n"},
+        {"blanks in its path are quoted",
+         {"My Player/My Player.exe", "My Player/My Icon.ico"},
+         "My Player/My Player.exe",
+         "[autorun]\r\nopen=\"My Player\\My Player.exe\"\r\nicon=\"My Player\\My "
+         "Icon.ico\"\r\n"},
         {"a name beyond ASCII is written in Windows-1252",
          {"Menü/Orvanta.exe"},
          "Menü/Orvanta.exe",

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace orv::disc {
+
+// Makes SIGINT, SIGTERM and SIGHUP remove the temporary file of an image
+// being written before the signal ends the program as it would have, so
+// that an interrupted write leaves no hidden file of gigabytes behind.
+// SIGKILL cannot be caught: its temporary file stays. Only a program that
+// owns its signals (Orvdisc) installs this; noting a file without it does
+// nothing more than remember the name.
+void installInterruptCleanup();
+
+// The temporary file being written now, removed on one of those signals.
+void noteTemporaryFile(const std::string& path);
+
+// The temporary file is gone or has become the image: nothing to remove.
+void forgetTemporaryFile();
+
+} // namespace orv::disc
