@@ -38,11 +38,15 @@ VolumeLabel chooseLabel(const DiscPlanRequest& request, std::vector<Finding>& fi
         }
     }
     const VolumeLabel cut = cutVolumeLabel(label);
-    if (cut.cut)
+    if (label.empty())
         findings.push_back({source, line, Severity::warning,
-                            "the volume label " + check::quoted(label) + " is cut to " +
-                                check::quoted(cut.joliet) + " (Windows) and " +
-                                check::quoted(cut.primary) + " (other systems)"});
+                            "the volume label is empty: the disc shows no name (--label names "
+                            "it)"});
+    else if (cut.cut)
+        findings.push_back({source, line, Severity::warning,
+                            "the volume label " + check::quoted(label) + " loses characters: " +
+                                check::quoted(cut.joliet) + " on Windows, " +
+                                check::quoted(cut.primary) + " on other systems"});
     return cut;
 }
 

@@ -205,6 +205,7 @@ class Walk {
                 return false;
             }
             entry.isDirectory = true;
+            ++m_folders;
             ancestors.insert(id);
             fill(entry, path, ancestors);
             ancestors.erase(id);
@@ -234,8 +235,13 @@ class Walk {
         m_tree.findings.push_back({path, 0, Severity::warning, message});
     }
 
+  public:
+    std::uint64_t folders() const { return m_folders; }
+
+  private:
     DiscTree& m_tree;
     const ScanRequest& m_request;
+    std::uint64_t m_folders = 1; // the root
     std::string m_realRoot;
     std::optional<std::pair<dev_t, ino_t>> m_setFolder;
     std::set<std::string> m_namedFiles; // with their links resolved
@@ -268,7 +274,15 @@ DiscTree scanCdRoot(const ScanRequest& request) {
         return tree;
     }
     std::set<std::pair<dev_t, ino_t>> ancestors = {{info.st_dev, info.st_ino}};
-    Walk(tree, request).fill(tree.root, cdRoot, ancestors);
+    Walk walk(tree, request);
+    walk.fill(tree.root, cdRoot, ancestors);
+    if (walk.folders() > request.mostFolders)
+        tree.findings.push_back(
+            {cdRoot, 0, Severity::warning,
+             "holds " + std::to_string(walk.folders()) +
+                 " folders, the root among them; an image's path table numbers at most " +
+                 std::to_string(request.mostFolders) +
+                 ", so a system that finds folders by it may not find those past it"});
     return tree;
 }
 

@@ -54,6 +54,9 @@ struct ScanRequest {
     // Takes what a link outside the CD root leads to (still warning of
     // each) instead of leaving it out.
     bool followOutsideLinks = false;
+    // The folders, the root among them, that the image's path table can
+    // number (with 16 bits); more are warned of.
+    std::uint64_t mostFolders = 65535;
 };
 
 // True for the names of the authoring tools' own files, which the set folder

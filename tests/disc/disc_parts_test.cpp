@@ -201,26 +201,26 @@ TEST(FitReport, TellsWhatTheImageFitsOn) {
         const char* report;
     };
     const Case cases[] = {
-        {1120256, "The image is 1.1 MB (1,120,256 bytes).\n"
-                  "650 MB CD: fits, 649.3 MB to spare\n"
-                  "700 MB CD: fits, 702.0 MB to spare\n"
-                  "4.7 GB DVD: fits, 4481.5 MB to spare\n"},
-        {681984000, "The image is 650.4 MB (681,984,000 bytes).\n"
-                    "650 MB CD: fits, 0.0 MB to spare\n"
-                    "700 MB CD: fits, 52.7 MB to spare\n"
-                    "4.7 GB DVD: fits, 3832.2 MB to spare\n"},
-        {681986048, "The image is 650.4 MB (681,986,048 bytes).\n"
-                    "650 MB CD: too large by 0.1 MB\n"
-                    "700 MB CD: fits, 52.7 MB to spare\n"
-                    "4.7 GB DVD: fits, 3832.2 MB to spare\n"},
-        {5000000000, "The image is 4768.4 MB (5,000,000,000 bytes).\n"
-                     "650 MB CD: too large by 4118.0 MB\n"
-                     "700 MB CD: too large by 4065.3 MB\n"
-                     "4.7 GB DVD: too large by 285.8 MB\n"},
-        {0, "The image is 0.0 MB (0 bytes).\n"
-            "650 MB CD: fits, 650.3 MB to spare\n"
-            "700 MB CD: fits, 703.1 MB to spare\n"
-            "4.7 GB DVD: fits, 4482.6 MB to spare\n"},
+        {1120256, "The image is 1.1 MiB (1,120,256 bytes; a MiB is 1,048,576 bytes).\n"
+                  "650 MB CD (650.3 MiB): fits, 649.3 MiB to spare\n"
+                  "700 MB CD (703.1 MiB): fits, 702.0 MiB to spare\n"
+                  "4.7 GB DVD (4482.6 MiB): fits, 4481.5 MiB to spare\n"},
+        {681984000, "The image is 650.4 MiB (681,984,000 bytes; a MiB is 1,048,576 bytes).\n"
+                    "650 MB CD (650.3 MiB): fits, 0.0 MiB to spare\n"
+                    "700 MB CD (703.1 MiB): fits, 52.7 MiB to spare\n"
+                    "4.7 GB DVD (4482.6 MiB): fits, 3832.2 MiB to spare\n"},
+        {681986048, "The image is 650.4 MiB (681,986,048 bytes; a MiB is 1,048,576 bytes).\n"
+                    "650 MB CD (650.3 MiB): too large by 0.1 MiB\n"
+                    "700 MB CD (703.1 MiB): fits, 52.7 MiB to spare\n"
+                    "4.7 GB DVD (4482.6 MiB): fits, 3832.2 MiB to spare\n"},
+        {5000000000, "The image is 4768.4 MiB (5,000,000,000 bytes; a MiB is 1,048,576 bytes).\n"
+                     "650 MB CD (650.3 MiB): too large by 4118.0 MiB\n"
+                     "700 MB CD (703.1 MiB): too large by 4065.3 MiB\n"
+                     "4.7 GB DVD (4482.6 MiB): too large by 285.8 MiB\n"},
+        {0, "The image is 0.0 MiB (0 bytes; a MiB is 1,048,576 bytes).\n"
+            "650 MB CD (650.3 MiB): fits, 650.3 MiB to spare\n"
+            "700 MB CD (703.1 MiB): fits, 703.1 MiB to spare\n"
+            "4.7 GB DVD (4482.6 MiB): fits, 4482.6 MiB to spare\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -240,7 +240,9 @@ TEST(VolumeLabel, KeepsWhatEachFormHolds) {
         {"Orvanta Demo 2", "ORVANTA_DEMO_2", "Orvanta Demo 2", false},
         {"Sixteen chars ok", "SIXTEEN_CHARS_OK", "Sixteen chars ok", false},
         {"Seventeen chars!!", "SEVENTEEN_CHARS__", "Seventeen chars!", true},
-        {"Grüße aus Köln", "GR__E_AUS_K_LN", "Grüße aus Köln", false},
+        {"Sixteen chars: !", "SIXTEEN_CHARS___", "Sixteen chars: !", true},
+        {"Grüße aus Köln", "GR__E_AUS_K_LN", "Grüße aus Köln", true},
+        {"smile\U0001F600.", "SMILE__", "smile_.", true},
         {"", "", "", false},
     };
     for (const Case& c : cases) {
@@ -267,4 +269,38 @@ TEST(ToolFiles, AreTheProgramsTheirFilesAndTemporaryFilesInAnyCase) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(orv::disc::isToolFile(c.name), c.tool) << c.name;
+}
+
+// The path table of an image numbers its folders with 16 bits: a CD root of
+// more folders, the root among them, is warned of. The walk is told a
+// smaller number here, so that the test need not make 65,536 folders.
+TEST(DiscWalk, WarnsOfMoreFoldersThanThePathTableNumbers) {
+    EXPECT_EQ(orv::disc::ScanRequest{}.mostFolders, 65535u);
+    struct Case {
+        int folders; // below the root
+        const char* finding;
+    };
+    const Case cases[] = {
+        {299, ""},
+        {300, ": warning: holds 301 folders, the root among them; an image's path table numbers at "
+              "most 300, so a system that finds folders by it may not find those past it\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folders);
+        TempDir root;
+        // 256 folders of up to 256 each keep every directory small.
+        for (int i = 0; i < c.folders; ++i) {
+            const auto folder = root.path() / std::to_string(i / 256);
+            if (i % 256 == 0)
+                std::filesystem::create_directory(folder);
+            else
+                std::filesystem::create_directory(folder / std::to_string(i % 256));
+        }
+        orv::disc::ScanRequest request;
+        request.cdRoot = root.path().string();
+        request.mostFolders = 300;
+        const orv::disc::DiscTree tree = orv::disc::scanCdRoot(request);
+        EXPECT_EQ(joined(tree.findings),
+                  *c.finding == '\0' ? std::string() : root.path().string() + c.finding);
+    }
 }

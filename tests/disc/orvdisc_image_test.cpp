@@ -341,16 +341,33 @@ TEST(OrvdiscImage, CutsTheVolumeLabelToWhatEachFormHolds) {
          {"--label", "Orvanta Demonstration"},
          "ORVANTA_DEMONSTRATION",
          u"Orvanta Demonstr",
-         "Orvdisc: warning: the volume label \"Orvanta Demonstration\" is cut to \"Orvanta "
-         "Demonstr\" (Windows) and \"ORVANTA_DEMONSTRATION\" (other systems)\n"},
+         "Orvdisc: warning: the volume label \"Orvanta Demonstration\" loses characters: "
+         "\"Orvanta Demonstr\" on Windows, \"ORVANTA_DEMONSTRATION\" on other systems\n"},
         {"longer than both",
          {"--label", "abcdefghijklmnopqrstuvwxyz0123456789"},
          "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345",
          u"abcdefghijklmnop",
-         "Orvdisc: warning: the volume label \"abcdefghijklmnopqrstuvwxyz0123456789\" is cut to "
-         "\"abcdefghijklmnop\" (Windows) and \"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\" (other "
-         "systems)\n"},
-        {"letters beyond ASCII", {"--label", "Été: ça"}, "_T____A", u"Été: ça", ""},
+         "Orvdisc: warning: the volume label \"abcdefghijklmnopqrstuvwxyz0123456789\" loses "
+         "characters: \"abcdefghijklmnop\" on Windows, \"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\" on "
+         "other systems\n"},
+        {"letters beyond ASCII",
+         {"--label", "Démo Café"},
+         "D_MO_CAF_",
+         u"Démo Café",
+         "Orvdisc: warning: the volume label \"Démo Café\" loses characters: \"Démo Café\" on "
+         "Windows, \"D_MO_CAF_\" on other systems\n"},
+        {"a character beyond 16 bits",
+         {"--label", "Demo \U0001F600"},
+         "DEMO__",
+         u"Demo _",
+         "Orvdisc: warning: the volume label \"Demo \U0001F600\" loses characters: \"Demo _\" on "
+         "Windows, \"DEMO__\" on other systems\n"},
+        {"empty",
+         {"--label", ""},
+         "",
+         u"",
+         "Orvdisc: warning: the volume label is empty: the disc shows no name (--label names "
+         "it)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,7 +76,7 @@ TEST(OrvdiscTerminal, ShowsOneLineThatCountsUpToTheWholeImage) {
     const std::string progress = run.out.substr(head.size(), lastAt - head.size());
     const std::regex state(
         "\rWriting " + std::regex_replace(image, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
-        R"(: +(\d+)% \(\d+\.\d MB of )" + std::regex_replace(size, std::regex(R"(\.)"), R"(\.)") +
+        R"(: +(\d+)% \(\d+\.\d MiB of )" + std::regex_replace(size, std::regex(R"(\.)"), R"(\.)") +
         R"(\))");
     int previous = -1;
     std::size_t consumed = 0;
