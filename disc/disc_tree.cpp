@@ -166,7 +166,7 @@ class Walk {
     void reportCaseClashes(const std::string& path, const std::vector<std::string>& names) {
         std::map<std::string, std::string> firstOfCase; // folded -> first in byte order
         for (const std::string& name : names) {
-            const auto [first, isNew] = firstOfCase.emplace(foldNameCase(name), name);
+            const auto [first, isNew] = firstOfCase.emplace(check::foldCdNameCase(name), name);
             if (!isNew)
                 m_tree.findings.push_back(
                     {pathInDirectory(path, first->second), 0, Severity::error,

@@ -304,3 +304,52 @@ TEST(DiscWalk, WarnsOfMoreFoldersThanThePathTableNumbers) {
                   *c.finding == '\0' ? std::string() : root.path().string() + c.finding);
     }
 }
+
+// Two names that a CD read by Windows takes for one are an error, letters
+// of every script the folding knows alike; names that only look alike are
+// two names.
+TEST(DiscWalk, FindsNamesThatDifferOnlyInLetterCaseInAnyScript) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool clash;
+    };
+    const Case cases[] = {
+        {"Readme.txt", "README.TXT", true},
+        {"Été", "été", true},
+        {"Ωmega", "ωmega", true},
+        {"ΣΟΦΙΑ", "σοφια", true},
+        {"Жук", "жук", true},
+        {"Ёлка", "ёлка", true},
+        {"Łódź", "łódź", true},
+        {"Ǎb", "ǎb", true},
+        {"Ţara", "ţara", true},
+        {"Ĳssel", "ĳssel", true},
+        {"Ａｂ", "ａｂ", true},
+        {"Աբ", "աբ", true},
+        {"Ạb", "ạb", true},
+        {"a", "b", false},
+        {"A", "Α", false}, // Latin and Greek capital A
+        {"ı", "I", false}, // dotless i is no i
+        {"straße", "STRASSE", false},
+        {"bad\xFF", "BAD\xFF", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        TempDir root;
+        writeBytes(root.path() / c.first, "1");
+        writeBytes(root.path() / c.second, "2");
+        const orv::disc::DiscTree tree = orv::disc::scanCdRoot(root.path().string());
+        std::string findings;
+        for (const auto& f : tree.findings)
+            if (f.severity == orv::check::Severity::error)
+                findings += orv::check::formatFinding(f) + "\n";
+        const std::string firstInOrder = std::min<std::string>(c.first, c.second);
+        const std::string secondInOrder = std::max<std::string>(c.first, c.second);
+        EXPECT_EQ(findings,
+                  c.clash ? root.file(firstInOrder) + ": error: \"" + secondInOrder +
+                                "\" beside it differs only in letter case; Windows shows only one "
+                                "of the two on the disc\n"
+                          : "");
+    }
+}
