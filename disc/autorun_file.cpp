@@ -224,12 +224,12 @@ std::vector<std::string> autorunNamedFiles(const std::string& cdRoot) {
     return bytes ? readAutorun(cdRoot, path, *bytes).namedFiles : std::vector<std::string>{};
 }
 
-std::vector<Finding> checkAutorun(const std::string& cdRoot) {
+std::vector<Finding> checkAutorun(const std::string& cdRoot, const std::string& missingHint) {
     const std::optional<std::string> name = foundAutorunName(cdRoot);
     if (!name)
         return {{pathInDirectory(cdRoot, "autorun.inf"), 0, Severity::warning,
-                 "the CD root holds no \"autorun.inf\": the disc will not start by itself "
-                 "(--autorun PLAYER writes one into the image)"}};
+                 "the CD root holds no \"autorun.inf\": the disc will not start by itself (" +
+                     missingHint + ")"}};
     const std::string path = pathInDirectory(cdRoot, *name);
     std::vector<Finding> findings;
     const auto bytes = autorunBytes(path, findings);

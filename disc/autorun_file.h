@@ -17,7 +17,10 @@ namespace orv::disc {
 // names no file under the CD root is an error, an "icon=" that names no
 // file a warning. A value in quotes names the file between them; else the
 // file ends at the first blank. Findings name the file and the line.
-std::vector<check::Finding> checkAutorun(const std::string& cdRoot);
+// `missingHint` says, in the finding of a missing file, how to get one.
+std::vector<check::Finding>
+checkAutorun(const std::string& cdRoot,
+             const std::string& missingHint = "--autorun PLAYER writes one into the image");
 
 // The same for the bytes of an autorun file, shown as `displayName`.
 std::vector<check::Finding> checkAutorunText(const std::string& cdRoot,

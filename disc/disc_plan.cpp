@@ -50,6 +50,22 @@ VolumeLabel chooseLabel(const DiscPlanRequest& request, std::vector<Finding>& fi
     return cut;
 }
 
+// The CD root as the image holds it, with the autorun file made for it.
+DiscTree walk(const DiscPlanRequest& request, const check::CheckReport& report,
+              bool followOutsideLinks) {
+    ScanRequest scan;
+    scan.cdRoot = request.cdRoot;
+    scan.setFolder = request.setFolder;
+    scan.namedFiles = report.namedFiles;
+    const std::vector<std::string> autorunNames = autorunNamedFiles(request.cdRoot);
+    scan.namedFiles.insert(autorunNames.begin(), autorunNames.end());
+    scan.followOutsideLinks = followOutsideLinks;
+    DiscTree tree = scanCdRoot(scan);
+    if (!request.autorunText.empty())
+        addGeneratedFile(tree, "autorun.inf", request.autorunText);
+    return tree;
+}
+
 fs::path resolved(const std::string& path) {
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
@@ -72,27 +88,23 @@ DiscPlan planDiscImage(const DiscPlanRequest& request) {
 
     auto& findings = plan.report.findings;
     if (request.autorunText.empty()) {
-        const auto found = checkAutorun(request.cdRoot);
+        const auto found = checkAutorun(request.cdRoot, request.missingAutorunHint);
         findings.insert(findings.end(), found.begin(), found.end());
     }
     if (!request.ignoredPlayer.empty())
         findings.push_back({autorunPath(request.cdRoot), 0, Severity::warning,
                             "--autorun " + check::quoted(request.ignoredPlayer) +
                                 " is not used: the CD root's own autorun file goes on the disc"});
-    ScanRequest scan;
-    scan.cdRoot = request.cdRoot;
-    scan.setFolder = request.setFolder;
-    scan.namedFiles = plan.report.namedFiles;
-    const std::vector<std::string> autorunNames = autorunNamedFiles(request.cdRoot);
-    scan.namedFiles.insert(autorunNames.begin(), autorunNames.end());
-    scan.followOutsideLinks = request.followOutsideLinks;
-    plan.tree = scanCdRoot(scan);
+    plan.tree = walk(request, plan.report, request.followOutsideLinks);
     findings.insert(findings.end(), plan.tree.findings.begin(), plan.tree.findings.end());
-    if (!request.autorunText.empty())
-        addGeneratedFile(plan.tree, "autorun.inf", request.autorunText);
     plan.settings.label = chooseLabel(request, findings);
     plan.settings.timestamp = imageTime(plan.tree);
     return plan;
+}
+
+void takeOutsideLinks(DiscPlan& plan, const DiscPlanRequest& request) {
+    plan.tree = walk(request, plan.report, true);
+    plan.settings.timestamp = imageTime(plan.tree);
 }
 
 SourceDateEpoch sourceDateEpoch() {

@@ -24,6 +24,8 @@ struct DiscPlanRequest {
     // A player the author asked an autorun file for, when the CD root has
     // its own: a warning says it is not used.
     std::string ignoredPlayer;
+    // How the author gets an autorun file, said when the CD root has none.
+    std::string missingAutorunHint = "--autorun PLAYER writes one into the image";
     // A plan made beside a window counts the menus the set check has done
     // and ends early once `stop` is set.
     const std::atomic<bool>* stop = nullptr;
@@ -63,6 +65,11 @@ SourceDateEpoch sourceDateEpoch();
 // "Left out of the set folder as the tools' own files: Orvedit, ...\n", the
 // line that tells which files of the set folder the image does not hold.
 std::string toolFilesLine(const DiscTree& tree);
+
+// Walks the CD root of `plan` again, taking what links outside it lead to,
+// when the author asks for them after the check: the tree and the time
+// change, the findings stay those of the check.
+void takeOutsideLinks(DiscPlan& plan, const DiscPlanRequest& request);
 
 // True when a finding of the report is an error: the image is then refused
 // unless the author asks for it anyway.

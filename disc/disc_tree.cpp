@@ -135,6 +135,7 @@ class Walk {
         const std::string target = realPath(path);
         if (target.empty() || liesUnder(target, m_realRoot))
             return true;
+        m_tree.outsideLinks.push_back(path + " -> " + target);
         if (m_request.followOutsideLinks) {
             warn(path, "is a link to " + quoted(target) +
                            ", outside the CD root; what it leads to goes on the disc, as "

@@ -40,6 +40,9 @@ struct DiscTree {
     std::uint64_t fileBytes = 0;    // the bytes of all files put on the disc
     // The tools' own files left out of the set folder, by their names there.
     std::set<std::string> toolFilesLeftOut;
+    // The links that lead outside the CD root, as "link -> where it leads",
+    // whether they were followed or left out.
+    std::vector<std::string> outsideLinks;
 };
 
 // What decides the walk beyond the CD root itself.

@@ -297,14 +297,14 @@ WriteResult writeDiscImage(const DiscTree& tree, const ImageSettings& settings,
     std::string problem = copyImage(source.get(), fd, progress, total, outcome.bytes, cancelled);
     if (!problem.empty() || cancelled)
         source->cancel(source.get());
+    if (const std::string changed = firstChangedFile(tree.root);
+        problem.empty() && !cancelled && !changed.empty())
+        problem = changedFileProblem(changed);
     // A file the library could not read whole is told only in its queue;
     // the image would hold zeros in its place.
     if (const std::string reported = drainQueue();
         problem.empty() && !cancelled && !reported.empty())
         problem = "the image could not be made whole: " + reported;
-    if (const std::string changed = firstChangedFile(tree.root);
-        problem.empty() && !cancelled && !changed.empty())
-        problem = changedFileProblem(changed);
     if (problem.empty() && !cancelled && ::fchmod(fd, modeForNewFile()) != 0)
         problem = withReason("could not write the image", errno);
     if (problem.empty() && !cancelled && ::fsync(fd) != 0)

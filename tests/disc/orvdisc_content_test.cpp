@@ -2,6 +2,7 @@
 // the CD root, the tools' own files, the image's own path, the autorun file
 // it writes and the times it stamps. Every image is read back by xorriso.
 
+#include "disc/disc_plan.h"
 #include "tests/disc/disc_fixture.h"
 
 #include <gtest/gtest.h>
@@ -321,4 +322,39 @@ TEST(OrvdiscTimes, RefusesASourceDateEpochThatIsNoPlainNumberOrPastTheYear9999) 
         ASSERT_EQ(run.status, 0);
         EXPECT_EQ(imageSector(image, 16).substr(813, 17), std::string(c.volumeTime) + '\0');
     }
+}
+
+// F7 asks about links outside the CD root after the check; a Yes walks the
+// CD root again, taking what they lead to, and keeps the check's findings.
+TEST(DiscPlan, TakesWhatOutsideLinksLeadToWhenAskedAfterTheCheck) {
+    CdLayout cd;
+    TempDir outsideDir;
+    const std::string outside = fs::canonical(outsideDir.path()).string();
+    writeBytes(outsideDir.path() / "secret.txt", "private");
+    fs::create_symlink(outside + "/secret.txt", cd.file("Docs/x"));
+    orv::disc::DiscPlanRequest request;
+    request.setFolder = cd.set();
+    request.cdRoot = cd.root();
+    request.missingAutorunHint = "make one";
+
+    orv::disc::DiscPlan plan = orv::disc::planDiscImage(request);
+    EXPECT_EQ(plan.tree.outsideLinks,
+              std::vector<std::string>{cd.file("Docs/x") + " -> " + outside + "/secret.txt"});
+    const auto findings = plan.report.findings;
+    ASSERT_EQ(plan.tree.root.children.at(0).name, "Docs");
+    EXPECT_EQ(plan.tree.root.children.at(0).children.size(), 1u);
+
+    orv::disc::takeOutsideLinks(plan, request);
+    ASSERT_EQ(plan.tree.root.children.at(0).children.size(), 2u);
+    EXPECT_EQ(plan.tree.root.children.at(0).children.at(1).name, "x");
+    EXPECT_EQ(plan.report.findings.size(), findings.size());
+
+    cd.remove("autorun.inf");
+    std::string messages;
+    for (const auto& f : orv::disc::planDiscImage(request).report.findings)
+        messages += f.message + "\n";
+    EXPECT_NE(messages.find("the CD root holds no \"autorun.inf\": the disc will not start by "
+                            "itself (make one)\n"),
+              std::string::npos)
+        << messages;
 }
