@@ -83,6 +83,8 @@ inline constexpr const char* kImageTemporaryPattern = ".orvdisc.XXXXXX";
 // warning. The tools' own files are left out of the set folder only, and
 // only when no menu names them; the tree lists them.
 DiscTree scanCdRoot(const ScanRequest& request);
+// The same with no set folder (so no file is a tool's) and no outside link
+// followed.
 DiscTree scanCdRoot(const std::string& cdRoot);
 
 // Puts a file made for the image only (an autorun file) into the root,
