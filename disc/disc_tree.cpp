@@ -106,11 +106,9 @@ class Walk {
             DiscEntry entry;
             if (!take(entryPath, name, entry, ancestors))
                 continue;
-            if (const auto problem = check::cdNameProblem(name))
-                warn(entryPath,
-                     "the name " + *problem + ", which a CD read by Windows cannot hold");
             folder.children.push_back(std::move(entry));
         }
+        reportJolietNames(path, folder.children);
     }
 
   private:
@@ -146,6 +144,35 @@ class Walk {
                        ", outside the CD root; it is left off the disc (--follow-outside-links "
                        "takes it)");
         return false;
+    }
+
+    // Warns of each name a CD read by Windows cannot hold, or reads
+    // otherwise than it stands on disk: Windows reads the Joliet names. Two
+    // names that read alike there are both renamed by the image, with a
+    // number at the end.
+    void reportJolietNames(const std::string& path, const std::vector<DiscEntry>& entries) {
+        std::map<std::string, std::vector<std::string>> byJoliet;
+        for (const DiscEntry& entry : entries)
+            byJoliet[jolietName(entry.name, entry.isDirectory)].push_back(entry.name);
+        for (const DiscEntry& entry : entries) {
+            const std::string joliet = jolietName(entry.name, entry.isDirectory);
+            const auto& alike = byJoliet[joliet];
+            std::string reading;
+            if (alike.size() > 1) {
+                const std::string& other = alike[alike[0] == entry.name ? 1 : 0];
+                reading = "reads " + quoted(joliet) + " on Windows, as " + quoted(other) +
+                          " beside it does; the image renames both with a number at the end";
+            } else if (joliet != entry.name) {
+                reading = "reads " + quoted(joliet) + " on Windows";
+            }
+            const std::string entryPath = pathInDirectory(path, entry.name);
+            if (const auto problem = check::cdNameProblem(entry.name))
+                warn(entryPath, "the name " + *problem +
+                                    ", which a CD read by Windows cannot hold" +
+                                    (reading.empty() ? "" : "; it " + reading));
+            else if (!reading.empty())
+                warn(entryPath, "the name " + reading);
+        }
     }
 
     bool listNames(const std::string& path, std::vector<std::string>& names) {
@@ -248,7 +275,69 @@ class Walk {
     std::set<std::string> m_namedFiles; // with their links resolved
 };
 
+// The characters of a UTF-8 name as Joliet holds them: 16-bit units, "_"
+// for anything it cannot hold.
+std::u16string jolietUnits(const std::string& name) {
+    std::u16string units;
+    const auto byte = [&name](std::size_t i) { return static_cast<unsigned char>(name[i]); };
+    for (std::size_t i = 0; i < name.size();) {
+        const unsigned char lead = byte(i);
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                                 : 0;
+        bool valid = length != 0 && i + length <= name.size();
+        char32_t c = length == 1   ? lead
+                     : length == 2 ? lead & 0x1F
+                     : length == 3 ? lead & 0x0F
+                                   : lead & 0x07;
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            valid = (byte(i + k) & 0xC0) == 0x80;
+            c = (c << 6) | (byte(i + k) & 0x3F);
+        }
+        // Surrogates and overlong forms are no UTF-8 either.
+        valid = valid && !(c >= 0xD800 && c < 0xE000) && !(length == 3 && c < 0x800) &&
+                !(length == 4 && (c < 0x10000 || c > 0x10FFFF));
+        const bool held = valid && c >= 0x20 && c < 0x10000 && c != '*' && c != '/' && c != ':' &&
+                          c != ';' && c != '?' && c != '\\';
+        units += held ? static_cast<char16_t>(c) : u'_';
+        i += valid ? length : 1;
+    }
+    return units;
+}
+
+std::string utf8Of(const std::u16string& units) {
+    std::string text;
+    for (const char16_t u : units) {
+        if (u < 0x80) {
+            text += static_cast<char>(u);
+        } else if (u < 0x800) {
+            text += static_cast<char>(0xC0 | (u >> 6));
+            text += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (u >> 12));
+            text += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return text;
+}
+
 } // namespace
+
+std::string jolietName(const std::string& name, bool isDirectory) {
+    constexpr std::size_t kLongest = 64;
+    std::u16string units = jolietUnits(name);
+    if (units.size() > kLongest) {
+        const auto dot = units.rfind(u'.');
+        if (!isDirectory && dot != std::u16string::npos && dot > 0 && units.size() - dot < kLongest)
+            units = units.substr(0, kLongest - (units.size() - dot)) + units.substr(dot);
+        else
+            units.resize(kLongest);
+    }
+    return utf8Of(units);
+}
 
 bool isToolFile(const std::string& name) {
     static const std::set<std::string> tools = {

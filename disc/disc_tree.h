@@ -87,6 +87,14 @@ DiscTree scanCdRoot(const ScanRequest& request);
 // followed.
 DiscTree scanCdRoot(const std::string& cdRoot);
 
+// The name as a CD read by Windows shows it, from the image's Joliet tree:
+// characters that tree cannot hold ("*", "/", ":", ";", "?", "\", control
+// characters, those beyond 16 bits and bytes that are no UTF-8) each
+// become "_", and a name longer than 64 characters is cut to 64, a file
+// keeping its extension. Names that read alike in one folder are renamed
+// further by the image, which this does not tell.
+std::string jolietName(const std::string& name, bool isDirectory);
+
 // Puts a file made for the image only (an autorun file) into the root,
 // keeping the byte order of names.
 void addGeneratedFile(DiscTree& tree, const std::string& name, const std::string& content);

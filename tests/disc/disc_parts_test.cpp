@@ -353,3 +353,32 @@ TEST(DiscWalk, FindsNamesThatDifferOnlyInLetterCaseInAnyScript) {
                           : "");
     }
 }
+
+// The names the image's Joliet tree holds, as its directory records were
+// read byte by byte from images this writer made (the ";1" of a file's
+// version and the "." Windows drops left aside).
+TEST(JolietName, IsTheNameAsACdReadByWindowsShowsIt) {
+    struct Case {
+        std::string name;
+        bool directory;
+        std::string joliet;
+    };
+    const Case cases[] = {
+        {"manual.txt", false, "manual.txt"},
+        {"Ωmega", false, "Ωmega"},
+        {"smile\U0001F600.txt", false, "smile_.txt"},
+        {"bad\xFF.txt", false, "bad_.txt"},
+        {"a:b", false, "a_b"},
+        {"x*y", false, "x_y"},
+        {"semi;colon", false, "semi_colon"},
+        {"what?.txt", false, "what_.txt"},
+        {"tab\there", false, "tab_here"},
+        {"a<b>\"c|d", false, "a<b>\"c|d"},
+        {std::string(70, 'n') + ".txt", false, std::string(60, 'n') + ".txt"},
+        {std::string(70, 'n') + ".txt", true, std::string(64, 'n')},
+        {std::string(64, 'n'), false, std::string(64, 'n')},
+        {"é" + std::string(70, 'n'), false, "é" + std::string(63, 'n')},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(orv::disc::jolietName(c.name, c.directory), c.joliet) << c.name;
+}

@@ -92,9 +92,11 @@ TEST(OrvdiscHostileRoot, WarnsOfNamesThatACdReadByWindowsCannotHold) {
     EXPECT_EQ(cd.shortened(run.out.substr(0, run.out.find("Wrote"))),
               cd.shortened(cd.head()) + "Docs/" + std::string(65, 'n') +
                   ".txt: warning: the name is longer than 64 characters, which a CD read by "
-                  "Windows cannot hold\n"
+                  "Windows cannot hold; it reads \"" +
+                  std::string(60, 'n') +
+                  ".txt\" on Windows\n"
                   "Docs/what?.txt: warning: the name holds \"?\", which a CD read by Windows "
-                  "cannot hold\n"
+                  "cannot hold; it reads \"what_.txt\" on Windows\n"
                   "Checked 2 menus: 0 errors, 2 warnings.\n" +
                   CdLayout::kToolFilesLine);
 }
@@ -185,4 +187,31 @@ TEST(OrvdiscWriteFailure, ASignalRemovesTheTemporaryFile) {
         EXPECT_EQ(out.listing(), "disc.iso;");
         EXPECT_EQ(readBytes(image), "the older image");
     }
+}
+
+// Windows reads the Joliet names: every name that reads otherwise there
+// than on disk is named with its reading, and names that read alike are
+// both renamed by the image.
+TEST(OrvdiscHostileRoot, WarnsOfNamesThatWindowsReadsOtherwise) {
+    CdLayout cd;
+    cd.write("Docs/smile\U0001F600.txt", "1");
+    cd.write("Docs/bad\xFF.txt", "2");
+    cd.write("Docs/semi;colon", "3");
+    cd.write("Docs/a:b", "4");
+    cd.write("Docs/a_b", "5");
+    TempDir out;
+    const ProcessRun run = runOrvdisc({"--set", cd.set(), "-o", out.file("n.iso")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(cd.shortened(run.out.substr(0, run.out.find("Wrote"))),
+              cd.shortened(cd.head()) +
+                  "Docs/a:b: warning: the name holds \":\", which a CD read by Windows cannot "
+                  "hold; it reads \"a_b\" on Windows, as \"a_b\" beside it does; the image "
+                  "renames both with a number at the end\n"
+                  "Docs/a_b: warning: the name reads \"a_b\" on Windows, as \"a:b\" beside it "
+                  "does; the image renames both with a number at the end\n"
+                  "Docs/bad\xFF.txt: warning: the name reads \"bad_.txt\" on Windows\n"
+                  "Docs/semi;colon: warning: the name reads \"semi_colon\" on Windows\n"
+                  "Docs/smile\U0001F600.txt: warning: the name reads \"smile_.txt\" on Windows\n"
+                  "Checked 2 menus: 0 errors, 5 warnings.\n" +
+                  CdLayout::kToolFilesLine);
 }
