@@ -286,13 +286,12 @@ WriteResult writeDiscImage(const DiscTree& tree, const ImageSettings& settings,
     const auto total = static_cast<std::uint64_t>(source->get_size(source.get()));
 
     std::string temporary = directoryOf(target) + "/" + kImageTemporaryPattern;
-    const int fd = ::mkstemp(temporary.data());
+    const int fd = makeTemporaryFile(temporary);
     if (fd < 0) {
         source->cancel(source.get());
         outcome.problem = withReason("could not make a file beside the image", errno);
         return outcome;
     }
-    noteTemporaryFile(temporary);
     bool cancelled = false;
     std::string problem = copyImage(source.get(), fd, progress, total, outcome.bytes, cancelled);
     if (!problem.empty() || cancelled)

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <pthread.h>
 #include <unistd.h>
@@ -56,6 +57,14 @@ void installInterruptCleanup() {
             continue;
         sigaction(s, &action, nullptr);
     }
+}
+
+int makeTemporaryFile(std::string& pattern) {
+    const HeldSignals held;
+    const int fd = ::mkstemp(pattern.data());
+    if (fd >= 0)
+        noteTemporaryFile(pattern);
+    return fd;
 }
 
 void noteTemporaryFile(const std::string& path) {

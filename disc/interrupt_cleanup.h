@@ -12,6 +12,11 @@ namespace orv::disc {
 // nothing more than remember the name.
 void installInterruptCleanup();
 
+// Makes the temporary file of `pattern` (mkstemp's six X's replaced in
+// it) and notes it, with the signals held back between the two, so that no
+// signal finds the file made but not yet noted. Gives mkstemp's answer.
+int makeTemporaryFile(std::string& pattern);
+
 // The temporary file being written now, removed on one of those signals.
 void noteTemporaryFile(const std::string& path);
 
