@@ -278,7 +278,11 @@ WriteResult writeDiscImage(const DiscTree& tree, const ImageSettings& settings,
                                  uuid.data());
 
     burn_source* rawSource = nullptr;
-    if ((result = iso_image_create_burn_source(image.get(), options.get(), &rawSource)) < 0) {
+    {
+        const InterruptsHeld held;
+        result = iso_image_create_burn_source(image.get(), options.get(), &rawSource);
+    }
+    if (result < 0) {
         outcome.problem = libraryProblem(result);
         return outcome;
     }

@@ -25,24 +25,19 @@ void removeAndEnd(int signal) {
     ::raise(signal);
 }
 
-class HeldSignals {
-  public:
-    HeldSignals() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int s : kSignals)
-            sigaddset(&held, s);
-        pthread_sigmask(SIG_BLOCK, &held, &m_before);
-    }
-    ~HeldSignals() { pthread_sigmask(SIG_SETMASK, &m_before, nullptr); }
-    HeldSignals(const HeldSignals&) = delete;
-    HeldSignals& operator=(const HeldSignals&) = delete;
-
-  private:
-    sigset_t m_before;
-};
-
 } // namespace
+
+InterruptsHeld::InterruptsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int s : kSignals)
+        sigaddset(&held, s);
+    pthread_sigmask(SIG_BLOCK, &held, &m_before);
+}
+
+InterruptsHeld::~InterruptsHeld() {
+    pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
+}
 
 void installInterruptCleanup() {
     struct sigaction action {};
@@ -60,7 +55,7 @@ void installInterruptCleanup() {
 }
 
 int makeTemporaryFile(std::string& pattern) {
-    const HeldSignals held;
+    const InterruptsHeld held;
     const int fd = ::mkstemp(pattern.data());
     if (fd >= 0)
         noteTemporaryFile(pattern);
@@ -68,7 +63,7 @@ int makeTemporaryFile(std::string& pattern) {
 }
 
 void noteTemporaryFile(const std::string& path) {
-    const HeldSignals held;
+    const InterruptsHeld held;
     if (path.size() > PATH_MAX) {
         g_haveTemporary = 0;
         return;
@@ -78,7 +73,7 @@ void noteTemporaryFile(const std::string& path) {
 }
 
 void forgetTemporaryFile() {
-    const HeldSignals held;
+    const InterruptsHeld held;
     g_haveTemporary = 0;
 }
 

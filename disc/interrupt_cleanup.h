@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <string>
 
 namespace orv::disc {
@@ -16,6 +17,20 @@ void installInterruptCleanup();
 // it) and notes it, with the signals held back between the two, so that no
 // signal finds the file made but not yet noted. Gives mkstemp's answer.
 int makeTemporaryFile(std::string& pattern);
+
+// Holds those signals back on the calling thread while it lives. A thread
+// started meanwhile (the image library's writer) keeps them held for good,
+// so that they always reach a thread that sees the noted file.
+class InterruptsHeld {
+  public:
+    InterruptsHeld();
+    ~InterruptsHeld();
+    InterruptsHeld(const InterruptsHeld&) = delete;
+    InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+  private:
+    sigset_t m_before;
+};
 
 // The temporary file being written now, removed on one of those signals.
 void noteTemporaryFile(const std::string& path);
