@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -225,7 +226,17 @@ TEST(OrvdiscOutput, RefusesATargetThatIsNoRegularFileOrIsWriteProtected) {
          "Orvdisc: \"IMAGE\" is no regular file; name a new file or an older image\n"},
         {"a FIFO, even with --force", [](const std::string& t) { ::mkfifo(t.c_str(), 0644); }, true,
          2, "Orvdisc: \"IMAGE\" is no regular file; name a new file or an older image\n"},
-        {"a link to a device", [](const std::string& t) { fs::create_symlink("/dev/null", t); },
+        {"a link to a device",
+         [](const std::string& t) {
+             // The superuser could replace a system device through a faulty
+             // build: it gets a device node of its own to point at.
+             std::string device = "/dev/null";
+             if (::geteuid() == 0) {
+                 device = t + ".device";
+                 ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3));
+             }
+             fs::create_symlink(device, t);
+         },
          false, 2, "Orvdisc: \"IMAGE\" is no regular file; name a new file or an older image\n"},
         {"a write-protected older image",
          [](const std::string& t) {
@@ -262,7 +273,10 @@ TEST(OrvdiscOutput, RefusesATargetThatIsNoRegularFileOrIsWriteProtected) {
         EXPECT_EQ(run.err, replaced(c.err, "IMAGE", image));
         if (c.status != 0) {
             EXPECT_EQ(run.out, "");
-            EXPECT_EQ(out.listing(), "disc.iso;");
+            // What stood there stays, and no temporary file is left (a
+            // device node of the test's own may stand beside it).
+            EXPECT_TRUE(fs::exists(fs::symlink_status(image)));
+            EXPECT_EQ(out.listing().find(".orvdisc."), std::string::npos);
         }
         if (protectedImage && c.status != 0) {
             EXPECT_EQ(readBytes(image), "older");
