@@ -22,7 +22,103 @@ bool isReservedDeviceName(const std::string& name) {
            stem[3] >= '1' && stem[3] <= '9';
 }
 
+// Pairs of upper and lower case letters that lie side by side, the upper
+// one on an even code point or on an odd one.
+bool inPairs(char32_t c, char32_t first, char32_t last) {
+    return c >= first && c <= last;
+}
+
+char32_t foldLetter(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return c + 0x20;
+    if (c == 0x178)
+        return 0xFF;
+    if (c == 0x17F)
+        return 's';
+    if (c == 0x130)
+        return c; // capital I with dot folds to no single letter
+    if (inPairs(c, 0x100, 0x137) || inPairs(c, 0x14A, 0x177) || inPairs(c, 0x182, 0x185) ||
+        inPairs(c, 0x1A0, 0x1A5) || inPairs(c, 0x1DE, 0x1EF) || inPairs(c, 0x1F8, 0x21F) ||
+        inPairs(c, 0x222, 0x233) || inPairs(c, 0x3D8, 0x3EF) || inPairs(c, 0x460, 0x481) ||
+        inPairs(c, 0x48A, 0x4BF) || inPairs(c, 0x4D0, 0x52F) || inPairs(c, 0x1E00, 0x1E95) ||
+        inPairs(c, 0x1EA0, 0x1EFF))
+        return c % 2 == 0 ? c + 1 : c;
+    if (inPairs(c, 0x139, 0x148) || inPairs(c, 0x179, 0x17E) || inPairs(c, 0x1CD, 0x1DC) ||
+        inPairs(c, 0x4C1, 0x4CE))
+        return c % 2 == 1 ? c + 1 : c;
+    if (c == 0x386)
+        return 0x3AC;
+    if (c >= 0x388 && c <= 0x38A)
+        return c + 0x25;
+    if (c == 0x38C)
+        return 0x3CC;
+    if (c == 0x38E || c == 0x38F)
+        return c + 0x3F;
+    if ((c >= 0x391 && c <= 0x3A1) || (c >= 0x3A3 && c <= 0x3AB))
+        return c + 0x20;
+    if (c == 0x3C2)
+        return 0x3C3; // final sigma
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    if (c >= 0x410 && c <= 0x42F)
+        return c + 0x20;
+    if (c == 0x4C0)
+        return 0x4CF;
+    if (c >= 0x531 && c <= 0x556)
+        return c + 0x30;
+    if (c >= 0xFF21 && c <= 0xFF3A)
+        return c + 0x20;
+    return c;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 } // namespace
+
+std::string foldCdNameCase(const std::string& name) {
+    std::string folded;
+    const auto byte = [&name](std::size_t i) { return static_cast<unsigned char>(name[i]); };
+    for (std::size_t i = 0; i < name.size();) {
+        const unsigned char lead = byte(i);
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                                 : 0;
+        bool valid = length != 0 && i + length <= name.size();
+        char32_t c = length == 1   ? lead
+                     : length == 2 ? lead & 0x1F
+                     : length == 3 ? lead & 0x0F
+                                   : lead & 0x07;
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            valid = (byte(i + k) & 0xC0) == 0x80;
+            c = (c << 6) | (byte(i + k) & 0x3F);
+        }
+        if (!valid) {
+            folded += name[i++];
+            continue;
+        }
+        appendUtf8(folded, foldLetter(c));
+        i += length;
+    }
+    return folded;
+}
 
 bool forEachCdPathName(std::string_view command,
                        const std::function<bool(std::string_view name)>& visit) {

@@ -19,6 +19,13 @@ constexpr std::size_t kLongestCdName = 64;
 // Nothing when the name is fine.
 std::optional<std::string> cdNameProblem(const std::string& name);
 
+// `name` with its letters folded as a CD read by Windows compares names:
+// Unicode's simple case folding of the Latin, Greek, Cyrillic and Armenian
+// letters and the full-width Latin ones ("Ωmega" and "ωmega", "Жук" and
+// "жук", "Łódź" and "łódź" fold alike). Bytes that are no UTF-8 stay as
+// they are.
+std::string foldCdNameCase(const std::string& name);
+
 // The names of a "\dir\file" command, in order: "\" and "/" both separate
 // them, and empty names (a doubled or closing separator) are dropped.
 std::vector<std::string> cdPathNames(const std::string& command);

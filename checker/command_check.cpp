@@ -51,7 +51,15 @@ void checkCdPath(const MenuContext& context, const std::string& what, const std:
         if (const auto elsewhere = foundUnderAnotherFolder(*context.names, context.root, command))
             message += "; a " + kind + " of that name is found as " + quoted(*elsewhere);
         findings.error(line, message);
-    } else if (lookup.otherCase)
+        return;
+    }
+    if (!lookup.isDirectory) {
+        std::string path = context.root;
+        for (const char c : lookup.onDisk)
+            path += c == '\\' ? '/' : c;
+        context.namedFiles->insert(path);
+    }
+    if (lookup.otherCase)
         findings.warning(line, what + " is found only as " + quoted(lookup.onDisk) +
                                    ", in another letter case");
 }
@@ -62,9 +70,12 @@ void checkProgramFile(const MenuContext& context, const std::string& what,
     if (isBareFileName(name))
         checkNames(what, name, line, findings);
     const NameLookup lookup = lookUpName(*context.names, context.menuDirectory, name);
-    if (!lookup.found || lookup.isDirectory)
+    if (!lookup.found || lookup.isDirectory) {
         findings.error(line, what + " names no file in the menu directory");
-    else if (lookup.otherCase)
+        return;
+    }
+    context.namedFiles->insert(pathInDirectory(context.menuDirectory, lookup.onDisk));
+    if (lookup.otherCase)
         findings.warning(line, what + " is found only as " + quoted("%" + lookup.onDisk) +
                                    ", in another letter case");
 }

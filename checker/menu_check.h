@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct MenuContext {
     // Lists each directory once however many names are looked up in it; a
     // set check shares one among all its menus.
     std::shared_ptr<DirectoryIndex> names = std::make_shared<DirectoryIndex>();
+    // Collects the files that commands name and that were found.
+    std::shared_ptr<std::set<std::string>> namedFiles = std::make_shared<std::set<std::string>>();
 };
 
 // Checks one menu that was read: its text, its bitmap and what stands on it,

@@ -83,6 +83,7 @@ class SetWalk {
                 ++*m_request.menusDone;
         }
         reportDirectoryFindings(report.findings);
+        report.namedFiles = *m_namedFiles;
         return report;
     }
 
@@ -97,6 +98,7 @@ class SetWalk {
         c.root = m_root;
         c.displayName = display(menu.nameOnDisk);
         c.names = m_names;
+        c.namedFiles = m_namedFiles;
         c.reachSubMenu = [this](const std::string& name, std::string& nameOnDisk) {
             return reach(name, nameOnDisk);
         };
@@ -152,6 +154,7 @@ class SetWalk {
     std::map<std::string, LoadedMenu> m_menus; // by the folded name
     std::deque<std::string> m_queue;           // folded names of menus read but not checked
     std::shared_ptr<DirectoryIndex> m_names = std::make_shared<DirectoryIndex>();
+    std::shared_ptr<std::set<std::string>> m_namedFiles = std::make_shared<std::set<std::string>>();
 };
 
 } // namespace

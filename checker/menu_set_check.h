@@ -3,6 +3,7 @@
 #include "checker/finding.h"
 
 #include <atomic>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct CheckReport {
     bool setUnreadable = false;    // the first menu could not be read: nothing else was checked
     int menusChecked = 0;
     bool stopped = false; // ended early at the request's `stop`
+    // The files on disk that buttons name and that were found, as the set
+    // folder or the CD root joined with their names on disk: what a disc
+    // must hold whatever their names.
+    std::set<std::string> namedFiles;
 };
 
 // Reads the first menu with the same reader the programs use, follows every

@@ -2,11 +2,12 @@
 
 #include "checker/menu_set_check.h"
 #include "checker/report_output.h"
+#include "checker/tool_command_line.h"
 #include "core/build_info.h"
 #include "core/file_names.h"
 
 #include <filesystem>
-#include <getopt.h>
+#include <optional>
 
 namespace orv::check {
 namespace {
@@ -40,64 +41,23 @@ struct Arguments {
     bool version = false;
 };
 
-enum LongOnly { setOption = 1000, rootOption, jsonOption };
-
 // Gives "" when the arguments are sound, else the reason.
 std::string parse(const std::vector<std::string>& arguments, Arguments& parsed) {
-    std::vector<std::string> texts = arguments;
-    texts.insert(texts.begin(), "Orvcheck");
-    std::vector<char*> argv;
-    for (std::string& text : texts)
-        argv.push_back(text.data());
-    argv.push_back(nullptr);
-
-    static const option kOptions[] = {{"help", no_argument, nullptr, 'h'},
-                                      {"version", no_argument, nullptr, 'v'},
-                                      {"set", required_argument, nullptr, setOption},
-                                      {"root", required_argument, nullptr, rootOption},
-                                      {"json", no_argument, nullptr, jsonOption},
-                                      {nullptr, 0, nullptr, 0}};
-    // The parser keeps its place in globals: start it afresh, and let it
-    // print nothing, so that each mistake is told in one line of our own.
-    optind = 0;
-    opterr = 0;
-    const int argc = static_cast<int>(texts.size());
-    for (;;) {
-        const int c = getopt_long(argc, argv.data(), ":hv", kOptions, nullptr);
-        if (c == -1)
-            break;
-        // The parser moves the names after the options as it goes; the one
-        // it has just taken stands before optind.
-        const std::string given = argv[static_cast<std::size_t>(optind - 1)];
-        switch (c) {
-        case 'h':
-            parsed.help = true;
-            break;
-        case 'v':
-            parsed.version = true;
-            break;
-        case setOption:
-            parsed.set = optarg;
-            break;
-        case rootOption:
-            parsed.root = optarg;
-            break;
-        case jsonOption:
-            parsed.json = true;
-            break;
-        case ':':
-            return given.substr(0, given.find('=')) + " needs a directory";
-        default:
-            if (optopt != 0)
-                return std::string("unknown option -") + static_cast<char>(optopt);
-            return "unknown option " + given.substr(0, given.find('='));
-        }
-    }
-    for (int i = optind; i < argc; ++i) {
-        if (parsed.path)
-            return "only one directory or menu file can be checked at a time";
-        parsed.path = std::string(argv[static_cast<std::size_t>(i)]);
-    }
+    const ToolCommandLine line = readToolCommandLine(
+        arguments, {{"set", '\0', true}, {"root", '\0', true}, {"json", '\0', false}});
+    if (!line.problem.empty())
+        return line.problem;
+    parsed.help = line.has("help");
+    parsed.version = line.has("version");
+    if (line.has("set"))
+        parsed.set = line.value("set");
+    if (line.has("root"))
+        parsed.root = line.value("root");
+    parsed.json = line.has("json");
+    if (line.names.size() > 1)
+        return "only one directory or menu file can be checked at a time";
+    if (!line.names.empty())
+        parsed.path = line.names.front();
     return "";
 }
 

@@ -27,6 +27,13 @@ class WindowLayer {
     virtual void message(const std::string& text, const std::string& title, MessageIcon icon) = 0;
     // A modal message box with Yes and No; true for Yes.
     virtual bool ask(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+    // The same for a question whose Yes does harm when given by habit: No is
+    // the default button, so that Enter answers No. A layer that has no
+    // default button asks as ask() does.
+    virtual bool askNoByDefault(const std::string& text, const std::string& title,
+                                MessageIcon icon) {
+        return ask(text, title, icon);
+    }
     // A modal input box; the empty text when cancelled.
     virtual std::string input(const std::string& prompt, const std::string& title,
                               const std::string& defaultText) = 0;

@@ -45,12 +45,150 @@ std::string fileOfValue(const std::string& value, bool isIcon) {
     return file;
 }
 
-bool namesFileUnderRoot(const std::string& cdRoot, const std::string& file) {
+// The path joined to `cdRoot` of the file that `file` names under it, or
+// nothing.
+std::optional<std::string> fileUnderRoot(const std::string& cdRoot, const std::string& file) {
     if (file.empty())
-        return false;
+        return std::nullopt;
     DirectoryIndex names;
     const check::NameLookup lookup = check::lookUpCdPath(names, cdRoot, "\\" + file);
-    return lookup.found && !lookup.isDirectory;
+    if (!lookup.found || lookup.isDirectory)
+        return std::nullopt;
+    std::string path = cdRoot;
+    for (const char c : lookup.onDisk)
+        path += c == '\\' ? '/' : c;
+    return path;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The text of an autorun file as UTF-8. Windows' own tools write it in
+// UTF-16 LE with a byte order mark, editors often in UTF-8 with one; without
+// a mark it is in the ANSI code page, Windows-1252 here. A lone surrogate
+// becomes U+FFFD.
+std::string autorunText(const std::string& bytes) {
+    const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF)
+        return bytes.substr(3);
+    if (bytes.size() < 2 || at(0) != 0xFF || at(1) != 0xFE)
+        return windows1252ToUtf8(bytes);
+    std::string text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        char32_t unit = at(i) | (at(i + 1) << 8);
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
+            const char32_t low = at(i + 2) | (at(i + 3) << 8);
+            if (low >= 0xDC00 && low < 0xE000) {
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        appendUtf8(text, unit >= 0xD800 && unit < 0xE000 ? 0xFFFD : unit);
+    }
+    return text;
+}
+
+// "[autorun]" and the sections Windows reads on one kind of processor,
+// "[autorun.amd64]" and the like, before the plain one.
+bool isAutorunSection(const std::string& line) {
+    const std::string folded = foldNameCase(line);
+    if (folded == "[autorun]")
+        return true;
+    const std::string prefix = "[autorun.";
+    return folded.size() > prefix.size() + 1 && folded.compare(0, prefix.size(), prefix) == 0 &&
+           folded.back() == ']' &&
+           folded.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_", prefix.size()) ==
+               folded.size() - 1;
+}
+
+struct AutorunReading {
+    std::vector<Finding> findings;
+    std::vector<std::string> namedFiles;
+};
+
+// A value of "shellexecute=" may be a web address, which names no file.
+bool isAddress(const std::string& value) {
+    return value.find("://") != std::string::npos;
+}
+
+AutorunReading readAutorun(const std::string& cdRoot, const std::string& displayName,
+                           const std::string& bytes) {
+    AutorunReading reading;
+    auto& findings = reading.findings;
+    const std::string text = autorunText(bytes);
+    bool inSection = false;
+    bool sawSection = false;
+    bool sawOpen = false;
+    int lineNumber = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        auto end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        line = trimmed(line);
+        if (!line.empty() && line[0] == '[') {
+            inSection = isAutorunSection(line);
+            sawSection = sawSection || inSection;
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (!inSection || equals == std::string::npos)
+            continue;
+        const std::string key = foldNameCase(trimmed(line.substr(0, equals)));
+        const std::string value = trimmed(line.substr(equals + 1));
+        if (key != "open" && key != "icon" && key != "shellexecute")
+            continue;
+        const bool isIcon = key == "icon";
+        sawOpen = sawOpen || !isIcon;
+        if (key == "shellexecute" && isAddress(value))
+            continue;
+        if (const auto found = fileUnderRoot(cdRoot, fileOfValue(value, isIcon)))
+            reading.namedFiles.push_back(*found);
+        else
+            findings.push_back({displayName, lineNumber,
+                                isIcon ? Severity::warning : Severity::error,
+                                quoted(key + "=" + value) + " names no file under the CD root"});
+    }
+    if (!sawSection)
+        findings.push_back({displayName, 0, Severity::warning,
+                            "has no \"[autorun]\" section: the disc will not start by itself"});
+    else if (!sawOpen)
+        findings.push_back({displayName, 0, Severity::warning,
+                            "\"[autorun]\" has no \"open=\" or \"shellexecute=\" line: the "
+                            "disc will not start by itself"});
+    return reading;
+}
+
+// The bytes of the CD root's autorun file, or nothing with the finding
+// that says why.
+std::optional<std::string> autorunBytes(const std::string& path, std::vector<Finding>& findings) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    std::ifstream in(path, std::ios::binary);
+    if (error || size > kLargestFileRead || !in) {
+        findings.push_back({path, 0, Severity::warning, "cannot be read"});
+        return std::nullopt;
+    }
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::optional<std::string> foundAutorunName(const std::string& cdRoot) {
@@ -67,73 +205,44 @@ bool hasAutorunFile(const std::string& cdRoot) {
     return foundAutorunName(cdRoot).has_value();
 }
 
-std::vector<Finding> checkAutorunText(const std::string& cdRoot, const std::string& displayName,
-                                      const std::string& bytes) {
-    std::vector<Finding> findings;
-    const std::string text = windows1252ToUtf8(bytes);
-    bool inSection = false;
-    bool sawSection = false;
-    bool sawOpen = false;
-    int lineNumber = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        auto end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        line = trimmed(line);
-        if (!line.empty() && line[0] == '[') {
-            inSection = foldNameCase(line) == "[autorun]";
-            sawSection = sawSection || inSection;
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (!inSection || equals == std::string::npos)
-            continue;
-        const std::string key = foldNameCase(trimmed(line.substr(0, equals)));
-        const std::string value = trimmed(line.substr(equals + 1));
-        if (key != "open" && key != "icon")
-            continue;
-        const bool isIcon = key == "icon";
-        sawOpen = sawOpen || !isIcon;
-        if (!namesFileUnderRoot(cdRoot, fileOfValue(value, isIcon)))
-            findings.push_back({displayName, lineNumber,
-                                isIcon ? Severity::warning : Severity::error,
-                                quoted(key + "=" + value) + " names no file under the CD root"});
-    }
-    if (!sawSection)
-        findings.push_back({displayName, 0, Severity::warning,
-                            "has no \"[autorun]\" section: the disc will not start by itself"});
-    else if (!sawOpen)
-        findings.push_back({displayName, 0, Severity::warning,
-                            "\"[autorun]\" has no \"open=\" line: the disc will not start by "
-                            "itself"});
-    return findings;
+std::string autorunPath(const std::string& cdRoot) {
+    return pathInDirectory(cdRoot, foundAutorunName(cdRoot).value_or("autorun.inf"));
 }
 
-std::vector<Finding> checkAutorun(const std::string& cdRoot) {
+std::vector<Finding> checkAutorunText(const std::string& cdRoot, const std::string& displayName,
+                                      const std::string& bytes) {
+    return readAutorun(cdRoot, displayName, bytes).findings;
+}
+
+std::vector<std::string> autorunNamedFiles(const std::string& cdRoot) {
+    const std::optional<std::string> name = foundAutorunName(cdRoot);
+    if (!name)
+        return {};
+    const std::string path = pathInDirectory(cdRoot, *name);
+    std::vector<Finding> ignored;
+    const auto bytes = autorunBytes(path, ignored);
+    return bytes ? readAutorun(cdRoot, path, *bytes).namedFiles : std::vector<std::string>{};
+}
+
+std::vector<Finding> checkAutorun(const std::string& cdRoot, const std::string& missingHint) {
     const std::optional<std::string> name = foundAutorunName(cdRoot);
     if (!name)
         return {{pathInDirectory(cdRoot, "autorun.inf"), 0, Severity::warning,
-                 "the CD root holds no \"autorun.inf\": the disc will not start by itself "
-                 "(--autorun PLAYER writes one into the image)"}};
+                 "the CD root holds no \"autorun.inf\": the disc will not start by itself (" +
+                     missingHint + ")"}};
     const std::string path = pathInDirectory(cdRoot, *name);
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    std::ifstream in(path, std::ios::binary);
-    if (error || size > kLargestFileRead || !in)
-        return {{path, 0, Severity::warning, "cannot be read"}};
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return checkAutorunText(cdRoot, path, bytes);
+    std::vector<Finding> findings;
+    const auto bytes = autorunBytes(path, findings);
+    return bytes ? checkAutorunText(cdRoot, path, *bytes) : findings;
 }
 
 std::optional<std::string> autorunTextFor(const std::string& cdRoot, const std::string& player) {
     std::error_code error;
     const fs::path root = fs::weakly_canonical(fs::absolute(cdRoot), error);
-    const fs::path file = fs::weakly_canonical(fs::absolute(player), error);
+    // A relative path names a file of the disc, from the CD root.
+    const fs::path named =
+        fs::path(player).is_relative() ? fs::path(cdRoot) / player : fs::path(player);
+    const fs::path file = fs::weakly_canonical(fs::absolute(named), error);
     if (error || !fs::is_regular_file(file, error))
         return std::nullopt;
     const fs::path relative = file.lexically_relative(root);
@@ -148,7 +257,8 @@ std::optional<std::string> autorunTextFor(const std::string& cdRoot, const std::
                 joined += '\\';
             joined += part.string();
         }
-        return joined;
+        // Windows reads an unquoted value up to its first blank.
+        return joined.find_first_of(" \t") == std::string::npos ? joined : "\"" + joined + "\"";
     };
     std::string text = "[autorun]\r\nopen=" + windowsPath(relative) + "\r\n";
     std::set<std::string> icons;

@@ -18,13 +18,9 @@ namespace fs = std::filesystem;
 constexpr const char* kFirstMenu = "orvamenu.ini";
 
 std::time_t imageTime(const DiscTree& tree) {
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
-        char* end = nullptr;
-        const long long seconds = std::strtoll(epoch, &end, 10);
-        if (*end == '\0' && seconds >= 0)
-            return static_cast<std::time_t>(seconds);
-    }
-    return tree.newestFileTime;
+    if (const SourceDateEpoch epoch = sourceDateEpoch(); epoch.seconds)
+        return *epoch.seconds;
+    return std::clamp<std::time_t>(tree.newestFileTime, 0, kLatestImageTime);
 }
 
 // The label and the finding that says where it comes from, when it is cut.
@@ -42,12 +38,32 @@ VolumeLabel chooseLabel(const DiscPlanRequest& request, std::vector<Finding>& fi
         }
     }
     const VolumeLabel cut = cutVolumeLabel(label);
-    if (cut.cut)
+    if (label.empty())
         findings.push_back({source, line, Severity::warning,
-                            "the volume label " + check::quoted(label) + " is cut to " +
-                                check::quoted(cut.joliet) + " (Windows) and " +
-                                check::quoted(cut.primary) + " (other systems)"});
+                            "the volume label is empty: the disc shows no name (--label names "
+                            "it)"});
+    else if (cut.cut)
+        findings.push_back({source, line, Severity::warning,
+                            "the volume label " + check::quoted(label) + " loses characters: " +
+                                check::quoted(cut.joliet) + " on Windows, " +
+                                check::quoted(cut.primary) + " on other systems"});
     return cut;
+}
+
+// The CD root as the image holds it, with the autorun file made for it.
+DiscTree walk(const DiscPlanRequest& request, const check::CheckReport& report,
+              bool followOutsideLinks) {
+    ScanRequest scan;
+    scan.cdRoot = request.cdRoot;
+    scan.setFolder = request.setFolder;
+    scan.namedFiles = report.namedFiles;
+    const std::vector<std::string> autorunNames = autorunNamedFiles(request.cdRoot);
+    scan.namedFiles.insert(autorunNames.begin(), autorunNames.end());
+    scan.followOutsideLinks = followOutsideLinks;
+    DiscTree tree = scanCdRoot(scan);
+    if (!request.autorunText.empty())
+        addGeneratedFile(tree, "autorun.inf", request.autorunText);
+    return tree;
 }
 
 fs::path resolved(const std::string& path) {
@@ -72,16 +88,55 @@ DiscPlan planDiscImage(const DiscPlanRequest& request) {
 
     auto& findings = plan.report.findings;
     if (request.autorunText.empty()) {
-        const auto found = checkAutorun(request.cdRoot);
+        const auto found = checkAutorun(request.cdRoot, request.missingAutorunHint);
         findings.insert(findings.end(), found.begin(), found.end());
     }
-    plan.tree = scanCdRoot(request.cdRoot);
+    if (!request.ignoredPlayer.empty())
+        findings.push_back({autorunPath(request.cdRoot), 0, Severity::warning,
+                            "--autorun " + check::quoted(request.ignoredPlayer) +
+                                " is not used: the CD root's own autorun file goes on the disc"});
+    plan.tree = walk(request, plan.report, request.followOutsideLinks);
     findings.insert(findings.end(), plan.tree.findings.begin(), plan.tree.findings.end());
-    if (!request.autorunText.empty())
-        addGeneratedFile(plan.tree, "autorun.inf", request.autorunText);
     plan.settings.label = chooseLabel(request, findings);
     plan.settings.timestamp = imageTime(plan.tree);
     return plan;
+}
+
+void takeOutsideLinks(DiscPlan& plan, const DiscPlanRequest& request) {
+    plan.tree = walk(request, plan.report, true);
+    plan.settings.timestamp = imageTime(plan.tree);
+}
+
+SourceDateEpoch sourceDateEpoch() {
+    SourceDateEpoch epoch;
+    const char* value = std::getenv("SOURCE_DATE_EPOCH");
+    if (value == nullptr)
+        return epoch;
+    const std::string text = value;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        epoch.problem = "SOURCE_DATE_EPOCH " + check::quoted(text) +
+                        " is no whole number of seconds since 1970";
+        return epoch;
+    }
+    const std::string digits = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    if (digits.size() > 12 ||
+        (!digits.empty() && std::stoll(digits) > static_cast<long long>(kLatestImageTime))) {
+        epoch.problem = "SOURCE_DATE_EPOCH " + check::quoted(text) +
+                        " lies past the year 9999, which the dates of an image cannot hold";
+        return epoch;
+    }
+    epoch.seconds = digits.empty() ? 0 : static_cast<std::time_t>(std::stoll(digits));
+    return epoch;
+}
+
+std::string toolFilesLine(const DiscTree& tree) {
+    std::string line = "Left out of the set folder as the tools' own files:";
+    const char* separator = " ";
+    for (const std::string& name : tree.toolFilesLeftOut) {
+        line += separator + check::escapeControls(name);
+        separator = ", ";
+    }
+    return line + "\n";
 }
 
 bool hasErrors(const check::CheckReport& report) {

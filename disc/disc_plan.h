@@ -19,6 +19,13 @@ struct DiscPlanRequest {
     // An autorun file put into the image only, when the CD root has none;
     // empty to check the CD root's own autorun file instead.
     std::string autorunText;
+    // Takes what links outside the CD root lead to, each still warned of.
+    bool followOutsideLinks = false;
+    // A player the author asked an autorun file for, when the CD root has
+    // its own: a warning says it is not used.
+    std::string ignoredPlayer;
+    // How the author gets an autorun file, said when the CD root has none.
+    std::string missingAutorunHint = "--autorun PLAYER writes one into the image";
     // A plan made beside a window counts the menus the set check has done
     // and ends early once `stop` is set.
     const std::atomic<bool>* stop = nullptr;
@@ -37,9 +44,32 @@ struct DiscPlan {
 
 // Checks the set and its CD root as the image needs them, walks the CD root
 // and chooses the label and the time of every entry: SOURCE_DATE_EPOCH when
-// it holds a whole number of seconds, else the newest file put on the disc.
-// Reads the files but writes nothing.
+// it is sound, else the newest file put on the disc (kept between 1970 and
+// the end of 9999, what the image's dates hold). Reads the files but writes
+// nothing.
 DiscPlan planDiscImage(const DiscPlanRequest& request);
+
+// The latest time an image's dates hold: 9999-12-31 23:59:59 UTC.
+inline constexpr std::time_t kLatestImageTime = 253402300799;
+
+// SOURCE_DATE_EPOCH as the environment holds it: `seconds` when it is a
+// plain whole number from 0 to kLatestImageTime; else `problem`, a sentence
+// that names the value (empty, a sign, an exponent or a date past 9999 are
+// refused, not ignored); neither when it is not set.
+struct SourceDateEpoch {
+    std::optional<std::time_t> seconds;
+    std::string problem;
+};
+SourceDateEpoch sourceDateEpoch();
+
+// "Left out of the set folder as the tools' own files: Orvedit, ...\n", the
+// line that tells which files of the set folder the image does not hold.
+std::string toolFilesLine(const DiscTree& tree);
+
+// Walks the CD root of `plan` again, taking what links outside it lead to,
+// when the author asks for them after the check: the tree and the time
+// change, the findings stay those of the check.
+void takeOutsideLinks(DiscPlan& plan, const DiscPlanRequest& request);
 
 // True when a finding of the report is an error: the image is then refused
 // unless the author asks for it anyway.

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,9 +40,47 @@ bool canReadFile(const std::string& path) {
     return regular;
 }
 
+// The path with every link resolved, or "" when it leads nowhere.
+std::string realPath(const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+        return "";
+    std::string result = real;
+    std::free(real);
+    return result;
+}
+
+bool liesUnder(const std::string& path, const std::string& folder) {
+    if (folder == "/")
+        return !path.empty() && path[0] == '/';
+    return path == folder ||
+           (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+            path[folder.size()] == '/');
+}
+
+FileStamp stampOf(const struct stat& info) {
+    FileStamp stamp;
+    stamp.device = static_cast<std::uint64_t>(info.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(info.st_ino);
+    stamp.size = static_cast<std::int64_t>(info.st_size);
+    stamp.modifiedNs =
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changedNs =
+        static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    return stamp;
+}
+
 class Walk {
   public:
-    explicit Walk(DiscTree& tree) : m_tree(tree) {}
+    Walk(DiscTree& tree, const ScanRequest& request) : m_tree(tree), m_request(request) {
+        m_realRoot = realPath(request.cdRoot);
+        struct stat info {};
+        if (!request.setFolder.empty() && ::stat(request.setFolder.c_str(), &info) == 0)
+            m_setFolder = {info.st_dev, info.st_ino};
+        for (const std::string& named : request.namedFiles)
+            if (const std::string real = realPath(named); !real.empty())
+                m_namedFiles.insert(real);
+    }
 
     // Fills `folder` with what `path` holds; `ancestors` are the folders
     // from the root down to it, by device and inode, so that a link back up
@@ -51,20 +92,89 @@ class Walk {
             warn(path, "cannot be listed; its files are left off the disc");
             return;
         }
-        reportCaseClashes(path, names);
+        const bool inSetFolder = isSetFolder(path);
+        std::vector<std::string> kept;
         for (const std::string& name : names) {
+            if (inSetFolder && isLeftOutToolFile(pathInDirectory(path, name), name))
+                m_tree.toolFilesLeftOut.insert(name);
+            else
+                kept.push_back(name);
+        }
+        reportCaseClashes(path, kept);
+        for (const std::string& name : kept) {
             const std::string entryPath = pathInDirectory(path, name);
             DiscEntry entry;
             if (!take(entryPath, name, entry, ancestors))
                 continue;
-            if (const auto problem = check::cdNameProblem(name))
-                warn(entryPath,
-                     "the name " + *problem + ", which a CD read by Windows cannot hold");
             folder.children.push_back(std::move(entry));
         }
+        reportJolietNames(path, folder.children);
     }
 
   private:
+    bool isSetFolder(const std::string& path) const {
+        struct stat info {};
+        return m_setFolder && ::stat(path.c_str(), &info) == 0 &&
+               std::make_pair(info.st_dev, info.st_ino) == *m_setFolder;
+    }
+
+    // A tool's file is a regular file of a tool's name that no menu names.
+    bool isLeftOutToolFile(const std::string& path, const std::string& name) const {
+        struct stat info {};
+        return isToolFile(name) && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+               m_namedFiles.count(realPath(path)) == 0;
+    }
+
+    // False, with a warning, for a link whose target lies outside the CD
+    // root and is not to be followed.
+    bool mayFollow(const std::string& path, const struct stat& link) {
+        if (!S_ISLNK(link.st_mode) || m_realRoot.empty())
+            return true;
+        const std::string target = realPath(path);
+        if (target.empty() || liesUnder(target, m_realRoot))
+            return true;
+        m_tree.outsideLinks.push_back(path + " -> " + target);
+        if (m_request.followOutsideLinks) {
+            warn(path, "is a link to " + quoted(target) +
+                           ", outside the CD root; what it leads to goes on the disc, as "
+                           "--follow-outside-links asks");
+            return true;
+        }
+        warn(path, "is a link to " + quoted(target) +
+                       ", outside the CD root; it is left off the disc (--follow-outside-links "
+                       "takes it)");
+        return false;
+    }
+
+    // Warns of each name a CD read by Windows cannot hold, or reads
+    // otherwise than it stands on disk: Windows reads the Joliet names. Two
+    // names that read alike there are both renamed by the image, with a
+    // number at the end.
+    void reportJolietNames(const std::string& path, const std::vector<DiscEntry>& entries) {
+        std::map<std::string, std::vector<std::string>> byJoliet;
+        for (const DiscEntry& entry : entries)
+            byJoliet[jolietName(entry.name, entry.isDirectory)].push_back(entry.name);
+        for (const DiscEntry& entry : entries) {
+            const std::string joliet = jolietName(entry.name, entry.isDirectory);
+            const auto& alike = byJoliet[joliet];
+            std::string reading;
+            if (alike.size() > 1) {
+                const std::string& other = alike[alike[0] == entry.name ? 1 : 0];
+                reading = "reads " + quoted(joliet) + " on Windows, as " + quoted(other) +
+                          " beside it does; the image renames both with a number at the end";
+            } else if (joliet != entry.name) {
+                reading = "reads " + quoted(joliet) + " on Windows";
+            }
+            const std::string entryPath = pathInDirectory(path, entry.name);
+            if (const auto problem = check::cdNameProblem(entry.name))
+                warn(entryPath, "the name " + *problem +
+                                    ", which a CD read by Windows cannot hold" +
+                                    (reading.empty() ? "" : "; it " + reading));
+            else if (!reading.empty())
+                warn(entryPath, "the name " + reading);
+        }
+    }
+
     bool listNames(const std::string& path, std::vector<std::string>& names) {
         DIR* dir = ::opendir(path.c_str());
         if (dir == nullptr)
@@ -84,9 +194,7 @@ class Walk {
     void reportCaseClashes(const std::string& path, const std::vector<std::string>& names) {
         std::map<std::string, std::string> firstOfCase; // folded -> first in byte order
         for (const std::string& name : names) {
-            if (isToolFile(name))
-                continue;
-            const auto [first, isNew] = firstOfCase.emplace(foldNameCase(name), name);
+            const auto [first, isNew] = firstOfCase.emplace(check::foldCdNameCase(name), name);
             if (!isNew)
                 m_tree.findings.push_back(
                     {pathInDirectory(path, first->second), 0, Severity::error,
@@ -113,6 +221,8 @@ class Walk {
                 warn(path, "cannot be read; it is left off the disc");
             return false;
         }
+        if (!mayFollow(path, link))
+            return false;
         entry.name = name;
         entry.sourcePath = path;
         if (S_ISDIR(info.st_mode)) {
@@ -123,6 +233,7 @@ class Walk {
                 return false;
             }
             entry.isDirectory = true;
+            ++m_folders;
             ancestors.insert(id);
             fill(entry, path, ancestors);
             ancestors.erase(id);
@@ -136,14 +247,13 @@ class Walk {
                            "; it is left off the disc");
             return false;
         }
-        if (isToolFile(name))
-            return false;
         if (!canReadFile(path)) {
             warn(path, "cannot be read; it is left off the disc");
             return false;
         }
         entry.size = static_cast<std::uint64_t>(info.st_size);
         entry.executable = (info.st_mode & S_IXUSR) != 0;
+        entry.stamp = stampOf(info);
         m_tree.fileBytes += entry.size;
         m_tree.newestFileTime = std::max(m_tree.newestFileTime, info.st_mtime);
         return true;
@@ -153,10 +263,81 @@ class Walk {
         m_tree.findings.push_back({path, 0, Severity::warning, message});
     }
 
+  public:
+    std::uint64_t folders() const { return m_folders; }
+
+  private:
     DiscTree& m_tree;
+    const ScanRequest& m_request;
+    std::uint64_t m_folders = 1; // the root
+    std::string m_realRoot;
+    std::optional<std::pair<dev_t, ino_t>> m_setFolder;
+    std::set<std::string> m_namedFiles; // with their links resolved
 };
 
+// The characters of a UTF-8 name as Joliet holds them: 16-bit units, "_"
+// for anything it cannot hold.
+std::u16string jolietUnits(const std::string& name) {
+    std::u16string units;
+    const auto byte = [&name](std::size_t i) { return static_cast<unsigned char>(name[i]); };
+    for (std::size_t i = 0; i < name.size();) {
+        const unsigned char lead = byte(i);
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                                 : 0;
+        bool valid = length != 0 && i + length <= name.size();
+        char32_t c = length == 1   ? lead
+                     : length == 2 ? lead & 0x1F
+                     : length == 3 ? lead & 0x0F
+                                   : lead & 0x07;
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            valid = (byte(i + k) & 0xC0) == 0x80;
+            c = (c << 6) | (byte(i + k) & 0x3F);
+        }
+        // Surrogates and overlong forms are no UTF-8 either.
+        valid = valid && !(c >= 0xD800 && c < 0xE000) && !(length == 3 && c < 0x800) &&
+                !(length == 4 && (c < 0x10000 || c > 0x10FFFF));
+        const bool held = valid && c >= 0x20 && c < 0x10000 && c != '*' && c != '/' && c != ':' &&
+                          c != ';' && c != '?' && c != '\\';
+        units += held ? static_cast<char16_t>(c) : u'_';
+        i += valid ? length : 1;
+    }
+    return units;
+}
+
+std::string utf8Of(const std::u16string& units) {
+    std::string text;
+    for (const char16_t u : units) {
+        if (u < 0x80) {
+            text += static_cast<char>(u);
+        } else if (u < 0x800) {
+            text += static_cast<char>(0xC0 | (u >> 6));
+            text += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (u >> 12));
+            text += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return text;
+}
+
 } // namespace
+
+std::string jolietName(const std::string& name, bool isDirectory) {
+    constexpr std::size_t kLongest = 64;
+    std::u16string units = jolietUnits(name);
+    if (units.size() > kLongest) {
+        const auto dot = units.rfind(u'.');
+        if (!isDirectory && dot != std::u16string::npos && dot > 0 && units.size() - dot < kLongest)
+            units = units.substr(0, kLongest - (units.size() - dot)) + units.substr(dot);
+        else
+            units.resize(kLongest);
+    }
+    return utf8Of(units);
+}
 
 bool isToolFile(const std::string& name) {
     static const std::set<std::string> tools = {
@@ -167,6 +348,13 @@ bool isToolFile(const std::string& name) {
 }
 
 DiscTree scanCdRoot(const std::string& cdRoot) {
+    ScanRequest request;
+    request.cdRoot = cdRoot;
+    return scanCdRoot(request);
+}
+
+DiscTree scanCdRoot(const ScanRequest& request) {
+    const std::string& cdRoot = request.cdRoot;
     DiscTree tree;
     tree.root.isDirectory = true;
     tree.root.sourcePath = cdRoot;
@@ -176,7 +364,15 @@ DiscTree scanCdRoot(const std::string& cdRoot) {
         return tree;
     }
     std::set<std::pair<dev_t, ino_t>> ancestors = {{info.st_dev, info.st_ino}};
-    Walk(tree).fill(tree.root, cdRoot, ancestors);
+    Walk walk(tree, request);
+    walk.fill(tree.root, cdRoot, ancestors);
+    if (walk.folders() > request.mostFolders)
+        tree.findings.push_back(
+            {cdRoot, 0, Severity::warning,
+             "holds " + std::to_string(walk.folders()) +
+                 " folders, the root among them; an image's path table numbers at most " +
+                 std::to_string(request.mostFolders) +
+                 ", so a system that finds folders by it may not find those past it"});
     return tree;
 }
 

@@ -33,7 +33,7 @@ std::string tenthsOfMegabyte(std::uint64_t bytes, Rounding rounding) {
                               : rounding == Rounding::up ? 1048575
                                                          : 524288;
     const std::uint64_t tenths = (bytes * 10 + add) / 1048576;
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MiB";
 }
 
 } // namespace
@@ -48,11 +48,14 @@ std::string fitReport(std::uint64_t bytes) {
     out += megabytes(bytes);
     out += " (";
     out += groupedDigits(bytes);
-    out += " bytes).\n";
+    out += " bytes; a MiB is 1,048,576 bytes).\n";
     for (const Disc& disc : kDiscs) {
+        // The discs keep the names they are sold by; what they hold is told
+        // in the unit of every other figure here.
         out += disc.name;
+        out += " (" + tenthsOfMegabyte(disc.bytes, Rounding::down) + ")";
         // The room is rounded down and the excess up, so that a line never
-        // shows more room than there is, nor "too large by 0.0 MB".
+        // shows more room than there is, nor "too large by 0.0 MiB".
         if (bytes <= disc.bytes)
             out +=
                 ": fits, " + tenthsOfMegabyte(disc.bytes - bytes, Rounding::down) + " to spare\n";

@@ -1,5 +1,7 @@
 #include "disc/image_writer.h"
 
+#include "disc/interrupt_cleanup.h"
+
 // The library describes its output stream itself when asked to; no burner
 // library is needed.
 #define LIBISOFS_WITHOUT_LIBBURN
@@ -35,6 +37,53 @@ void startLibrary() {
 
 std::string libraryProblem(int code) {
     return iso_error_to_msg(code);
+}
+
+// Empties the library's queue, giving the oldest message in it, if any.
+std::string drainQueue() {
+    char minimum[] = "ALL";
+    char text[ISO_MSGS_MESSAGE_LEN] = "";
+    char severity[80] = "";
+    int code = 0;
+    int image = 0;
+    std::string first;
+    while (iso_obtain_msgs(minimum, &code, &image, text, severity) == 1)
+        if (first.empty())
+            first = text;
+    return first;
+}
+
+std::string changedFileProblem(const std::string& path) {
+    return "\"" + path +
+           "\" changed while the image was written; make the image again once nothing writes to "
+           "the CD root";
+}
+
+// The first file of `folder` that is no longer what the walk saw: the
+// library pads a file cut short with zeros and cuts one that grew, and says
+// nothing of a file that changed in place, so the files are looked at again
+// once their bytes are in the image.
+std::string firstChangedFile(const DiscEntry& folder) {
+    for (const DiscEntry& entry : folder.children) {
+        if (entry.isDirectory) {
+            if (std::string changed = firstChangedFile(entry); !changed.empty())
+                return changed;
+            continue;
+        }
+        if (entry.sourcePath.empty())
+            continue;
+        struct stat info {};
+        if (::stat(entry.sourcePath.c_str(), &info) != 0)
+            return entry.sourcePath;
+        const FileStamp now{
+            static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::int64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec};
+        if (now != entry.stamp)
+            return entry.sourcePath;
+    }
+    return "";
 }
 
 // The oldest failure the library queued, emptying the queue.
@@ -186,6 +235,8 @@ WriteResult writeDiscImage(const DiscTree& tree, const ImageSettings& settings,
                            const std::string& target, const ImageProgress& progress) {
     startLibrary();
     WriteResult outcome;
+    // Messages of an earlier image are no concern of this one.
+    drainQueue();
 
     IsoImage* rawImage = nullptr;
     int result = iso_image_new(settings.label.full.c_str(), &rawImage);
@@ -227,7 +278,11 @@ WriteResult writeDiscImage(const DiscTree& tree, const ImageSettings& settings,
                                  uuid.data());
 
     burn_source* rawSource = nullptr;
-    if ((result = iso_image_create_burn_source(image.get(), options.get(), &rawSource)) < 0) {
+    {
+        const InterruptsHeld held;
+        result = iso_image_create_burn_source(image.get(), options.get(), &rawSource);
+    }
+    if (result < 0) {
         outcome.problem = libraryProblem(result);
         return outcome;
     }
@@ -235,7 +290,7 @@ WriteResult writeDiscImage(const DiscTree& tree, const ImageSettings& settings,
     const auto total = static_cast<std::uint64_t>(source->get_size(source.get()));
 
     std::string temporary = directoryOf(target) + "/" + kImageTemporaryPattern;
-    const int fd = ::mkstemp(temporary.data());
+    const int fd = makeTemporaryFile(temporary);
     if (fd < 0) {
         source->cancel(source.get());
         outcome.problem = withReason("could not make a file beside the image", errno);
@@ -245,6 +300,14 @@ WriteResult writeDiscImage(const DiscTree& tree, const ImageSettings& settings,
     std::string problem = copyImage(source.get(), fd, progress, total, outcome.bytes, cancelled);
     if (!problem.empty() || cancelled)
         source->cancel(source.get());
+    if (const std::string changed = firstChangedFile(tree.root);
+        problem.empty() && !cancelled && !changed.empty())
+        problem = changedFileProblem(changed);
+    // A file the library could not read whole is told only in its queue;
+    // the image would hold zeros in its place.
+    if (const std::string reported = drainQueue();
+        problem.empty() && !cancelled && !reported.empty())
+        problem = "the image could not be made whole: " + reported;
     if (problem.empty() && !cancelled && ::fchmod(fd, modeForNewFile()) != 0)
         problem = withReason("could not write the image", errno);
     if (problem.empty() && !cancelled && ::fsync(fd) != 0)
@@ -255,10 +318,12 @@ WriteResult writeDiscImage(const DiscTree& tree, const ImageSettings& settings,
         problem = withReason("could not put the image in place", errno);
     if (!problem.empty() || cancelled) {
         ::unlink(temporary.c_str());
+        forgetTemporaryFile();
         outcome.status = cancelled ? WriteStatus::cancelled : WriteStatus::failed;
         outcome.problem = problem;
         return outcome;
     }
+    forgetTemporaryFile();
     outcome.status = WriteStatus::written;
     return outcome;
 }

@@ -31,9 +31,12 @@ using ImageProgress = std::function<bool(std::uint64_t written, std::uint64_t to
 
 // Writes an ISO 9660 image with Joliet and Rock Ridge names of `tree` to
 // `target`: first to a temporary file beside it, which is synced and then
-// renamed over the target. On failure or cancel the temporary file is
-// removed and the target, old image or none, is as it was. Level 3 of the
-// format lets a file larger than 4 GiB go on the disc in pieces.
+// renamed over the target. A file of the tree that is not, once written,
+// what the walk saw (cut, grown, removed or rewritten meanwhile), or one the
+// library reports it could not read whole, fails the write with a problem
+// that names it. On failure or cancel the temporary file is removed and the
+// target, old image or none, is as it was. Level 3 of the format lets a
+// file larger than 4 GiB go on the disc in pieces.
 WriteResult writeDiscImage(const DiscTree& tree, const ImageSettings& settings,
                            const std::string& target, const ImageProgress& progress);
 

@@ -1,6 +1,8 @@
 #include "disc/run_disc.h"
 
 #include "checker/report_output.h"
+#include "checker/tool_command_line.h"
+#include "core/build_info.h"
 #include "core/disc_folders.h"
 #include "disc/autorun_file.h"
 #include "disc/disc_plan.h"
@@ -9,13 +11,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <getopt.h>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#ifndef ORV_VERSION
-#define ORV_VERSION "unknown"
-#endif
 
 namespace orv::disc {
 namespace {
@@ -23,88 +22,93 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: Orvdisc [--root CD_ROOT] [--set SET] [--label LABEL] [--autorun PLAYER] [--force]\n"
-    "               -o IMAGE.iso\n"
+    "usage: Orvdisc [--set SET] [--root CD_ROOT] [--label LABEL] [--autorun PLAYER] [--force]\n"
+    "               [--follow-outside-links] -o IMAGE.iso\n"
     "Checks a menu set and its CD root, then writes an ISO 9660 image with Joliet and Rock\n"
-    "Ridge names of the whole CD root, leaving out the authoring tools' own files.\n"
-    "  --set SET         the folder of the menus (default: the current directory; a copy\n"
-    "                    of Orvdisc placed in a set folder takes its own folder)\n"
-    "  --root CD_ROOT    the folder the disc is made of (default: the nearest folder from SET\n"
-    "                    upwards that holds an autorun.inf, else SET)\n"
-    "  --label LABEL     the volume label (default: the first menu's caption)\n"
-    "  --autorun PLAYER  put an autorun.inf that starts PLAYER into the image when the CD root\n"
-    "                    has none (the CD root itself is not changed)\n"
-    "  --force           write the image even when the check finds errors\n"
-    "  -o IMAGE.iso      the image to write; it must lie outside the CD root\n"
-    "  -h, --help        print this help and end\n"
-    "  --version         print the program's name and version and end\n"
-    "Times in the image come from SOURCE_DATE_EPOCH, else from the newest file of the CD root.\n"
+    "Ridge names of the CD root, leaving out the authoring tools' own files in the set folder.\n"
+    "\n"
+    "  -h, --help                show this help and end\n"
+    "  -v, --version             show the version and end\n"
+    "      --set SET             the set folder, where the menus lie (default: the current\n"
+    "                            directory; a copy of Orvdisc placed in a set folder takes its\n"
+    "                            own folder)\n"
+    "      --root CD_ROOT        the folder the disc is made of (default: the nearest folder\n"
+    "                            from SET upwards that holds an autorun.inf, else SET)\n"
+    "      --label LABEL         the volume label (default: the first menu's caption)\n"
+    "      --autorun PLAYER      put an autorun.inf that starts PLAYER (a path from the CD root,\n"
+    "                            or an absolute one under it) into the image when the CD root\n"
+    "                            has none (the CD root itself is not changed)\n"
+    "      --force               write the image even when the check finds errors, and over\n"
+    "                            a write-protected older image\n"
+    "      --follow-outside-links  take what links to places outside the CD root lead to\n"
+    "                            (each is named in a warning); without it they are left out\n"
+    "  -o, --output IMAGE.iso    the image to write; it must lie outside the CD root\n"
+    "\n"
+    "Times in the image come from SOURCE_DATE_EPOCH (whole seconds since 1970), else from the\n"
+    "newest file of the CD root.\n"
     "Exit status: 0 image written, 1 refused or failed, 2 bad arguments.\n";
 
 struct Options {
     std::string root;
     std::string set;
-    std::string label;
-    bool haveLabel = false;
+    std::optional<std::string> label;
     std::string player;
     std::string output;
     bool force = false;
+    bool followOutsideLinks = false;
     bool help = false;
     bool version = false;
 };
 
 // Gives "" when the arguments are sound, else the reason.
 std::string parse(int argc, char** argv, Options& options) {
-    static const option longOptions[] = {{"root", required_argument, nullptr, 'r'},
-                                         {"set", required_argument, nullptr, 's'},
-                                         {"label", required_argument, nullptr, 'l'},
-                                         {"autorun", required_argument, nullptr, 'a'},
-                                         {"force", no_argument, nullptr, 'f'},
-                                         {"output", required_argument, nullptr, 'o'},
-                                         {"help", no_argument, nullptr, 'h'},
-                                         {"version", no_argument, nullptr, 'V'},
-                                         {nullptr, 0, nullptr, 0}};
-    optind = 0; // a fresh scan, also when called again in one process
-    opterr = 0;
-    for (int c; (c = getopt_long(argc, argv, ":o:h", longOptions, nullptr)) != -1;) {
-        switch (c) {
-        case 'r':
-            options.root = optarg;
-            break;
-        case 's':
-            options.set = optarg;
-            break;
-        case 'l':
-            options.label = optarg;
-            options.haveLabel = true;
-            break;
-        case 'a':
-            options.player = optarg;
-            break;
-        case 'f':
-            options.force = true;
-            break;
-        case 'o':
-            options.output = optarg;
-            break;
-        case 'h':
-            options.help = true;
-            break;
-        case 'V':
-            options.version = true;
-            break;
-        case ':':
-            return std::string(argv[optind - 1]) + " needs a value";
-        default:
-            return "unknown option " + std::string(argv[optind - 1]);
-        }
-    }
+    const check::ToolCommandLine line =
+        check::readToolCommandLine(argc, argv,
+                                   {{"root", '\0', true},
+                                    {"set", '\0', true},
+                                    {"label", '\0', true},
+                                    {"autorun", '\0', true},
+                                    {"force", '\0', false},
+                                    {"follow-outside-links", '\0', false},
+                                    {"output", 'o', true}});
+    if (!line.problem.empty())
+        return line.problem;
+    options.help = line.has("help");
+    options.version = line.has("version");
+    options.root = line.value("root");
+    options.set = line.value("set");
+    if (line.has("label"))
+        options.label = line.value("label");
+    options.player = line.value("autorun");
+    options.output = line.value("output");
+    options.force = line.has("force");
+    options.followOutsideLinks = line.has("follow-outside-links");
     if (options.help || options.version)
         return "";
-    if (optind < argc)
-        return "unexpected argument " + std::string(argv[optind]);
+    if (!line.names.empty())
+        return "takes no file name: \"" + line.names.front() + "\" (the image is named by -o)";
     if (options.output.empty())
         return "-o IMAGE.iso is missing";
+    return "";
+}
+
+// Whether the image may be written to `target`: "" or the reason it may
+// not, with the exit status. Only a regular file is ever replaced, so that
+// "-o /dev/null" or a FIFO cannot become an image; a write-protected older
+// image is kept, as cp keeps it, unless --force.
+std::string refusedTarget(const std::string& given, const fs::path& target, bool force,
+                          int& status) {
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0)
+        return "";
+    status = 2;
+    if (S_ISDIR(info.st_mode))
+        return "\"" + given + "\" is a folder";
+    if (!S_ISREG(info.st_mode))
+        return "\"" + given + "\" is no regular file; name a new file or an older image";
+    status = 1;
+    if (!force && ::access(target.c_str(), W_OK) != 0)
+        return "\"" + given + "\" is write-protected; --force replaces it";
     return "";
 }
 
@@ -143,7 +147,7 @@ class TerminalProgress {
 int runDisc(int argc, char** argv, std::FILE* out, std::FILE* err) {
     Options options;
     if (const std::string problem = parse(argc, argv, options); !problem.empty()) {
-        std::fprintf(err, "Orvdisc: %s\n%s", problem.c_str(), kUsage);
+        std::fprintf(err, "Orvdisc: %s\n", problem.c_str());
         return 2;
     }
     if (options.help) {
@@ -151,8 +155,13 @@ int runDisc(int argc, char** argv, std::FILE* out, std::FILE* err) {
         return 0;
     }
     if (options.version) {
-        std::fprintf(out, "Orvdisc %s\n", ORV_VERSION);
+        std::fprintf(out, "Orvdisc %s\n", kProgramVersion);
         return 0;
+    }
+    const SourceDateEpoch epoch = sourceDateEpoch();
+    if (!epoch.problem.empty()) {
+        std::fprintf(err, "Orvdisc: %s\n", epoch.problem.c_str());
+        return 2;
     }
 
     std::error_code error;
@@ -178,30 +187,40 @@ int runDisc(int argc, char** argv, std::FILE* out, std::FILE* err) {
                      options.output.c_str(), folders.cdRoot.c_str());
         return 2;
     }
-    if (fs::is_directory(target, error)) {
-        std::fprintf(err, "Orvdisc: \"%s\" is a folder\n", options.output.c_str());
-        return 2;
+    int status = 0;
+    if (const std::string refused = refusedTarget(options.output, target, options.force, status);
+        !refused.empty()) {
+        std::fprintf(err, "Orvdisc: %s\n", refused.c_str());
+        return status;
     }
-    std::string autorun;
-    if (!options.player.empty() && !hasAutorunFile(folders.cdRoot)) {
-        const auto text = autorunTextFor(folders.cdRoot, options.player);
-        if (!text) {
-            std::fprintf(err, "Orvdisc: the player \"%s\" is no file under the CD root \"%s\"\n",
-                         options.player.c_str(), folders.cdRoot.c_str());
-            return 2;
-        }
-        autorun = *text;
-    }
-
     DiscPlanRequest request;
     request.setFolder = folders.setFolder;
     request.cdRoot = folders.cdRoot;
-    if (options.haveLabel)
-        request.label = options.label;
-    request.autorunText = autorun;
+    request.label = options.label;
+    request.followOutsideLinks = options.followOutsideLinks;
+    if (!options.player.empty()) {
+        if (hasAutorunFile(folders.cdRoot)) {
+            request.ignoredPlayer = options.player;
+        } else {
+            const auto text = autorunTextFor(folders.cdRoot, options.player);
+            if (!text) {
+                std::fprintf(err,
+                             "Orvdisc: the player \"%s\" is no file under the CD root \"%s\"\n",
+                             options.player.c_str(), folders.cdRoot.c_str());
+                return 2;
+            }
+            request.autorunText = *text;
+        }
+    }
+
+    // A wrong CD root shows first, before any finding that depends on it.
+    std::fprintf(out, "The CD root is \"%s\", the set folder \"%s\".\n", folders.cdRoot.c_str(),
+                 folders.setFolder.c_str());
     const DiscPlan plan = planDiscImage(request);
 
     std::fputs(check::reportText(plan.report).c_str(), out);
+    if (!plan.tree.toolFilesLeftOut.empty())
+        std::fputs(toolFilesLine(plan.tree).c_str(), out);
     if (hasErrors(plan.report) && !options.force) {
         std::fflush(out);
         std::fputs("Orvdisc: no image written, as the check found errors (--force writes it "

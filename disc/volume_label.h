@@ -15,8 +15,9 @@ struct VolumeLabel {
 // Cuts a UTF-8 label to what each form allows. The primary form keeps the
 // first 32 characters, letters in upper case and "_" for every other
 // character it cannot hold (a blank too: the usual spelling of a label
-// there, so no loss); the Joliet form keeps the first 16 characters as
-// they are.
+// there, so no loss); the Joliet form keeps the first 16 characters it can
+// hold as they are, "_" for one beyond 16 bits. `cut` tells that either
+// form lost a character.
 VolumeLabel cutVolumeLabel(const std::string& label);
 
 } // namespace orv::disc

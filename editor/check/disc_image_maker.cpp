@@ -34,6 +34,8 @@ void DiscImageMaker::makeDiscImage() {
     request.cdRoot = m_editor.cdRoot();
     request.stop = &m_stop;
     request.menusDone = &m_menusChecked;
+    request.missingAutorunHint = DiscImageModel::kAutorunHint;
+    m_request = request;
     startWork(Stage::checking, [this, request, before = beforeCheck] {
         if (before)
             before();
@@ -106,8 +108,11 @@ void DiscImageMaker::checkEnded() {
             m_findings.showRows(
                 findingRows(m_plan.report, m_editor.programDirectory(), m_editor.currentMenuFile()),
                 m_editor.flags().modified, m_editor.cdRoot());
-        if (m_model.makeAfterCheck(m_plan.report))
+        if (m_model.makeAfterCheck(m_plan.report)) {
+            if (m_model.takeOutsideLinks(m_plan.tree))
+                disc::takeOutsideLinks(m_plan, m_request);
             image = m_model.chooseImage(m_editor.cdRoot());
+        }
     }
     if (!image) {
         m_plan = {};

@@ -80,6 +80,7 @@ class DiscImageMaker : public QObject {
     std::atomic<std::uint64_t> m_total{0};
     // Written by the worker before it ends, read after it is joined.
     disc::DiscPlan m_plan;
+    disc::DiscPlanRequest m_request; // of the running image
     disc::WriteResult m_result;
     std::string m_image;
 

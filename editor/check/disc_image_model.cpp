@@ -31,7 +31,20 @@ std::string withCarriageReturns(std::string text) {
 bool DiscImageModel::makeAfterCheck(const check::CheckReport& report) {
     if (!disc::hasErrors(report))
         return true;
-    return m_layer.ask(kMakeAnyway, kEditorTitle, MessageIcon::question);
+    return m_layer.askNoByDefault(kMakeAnyway, kEditorTitle, MessageIcon::question);
+}
+
+bool DiscImageModel::takeOutsideLinks(const disc::DiscTree& tree) {
+    if (tree.outsideLinks.empty())
+        return false;
+    constexpr std::size_t kNamed = 5;
+    std::string text = kOutsideLinks;
+    for (std::size_t i = 0; i < tree.outsideLinks.size() && i < kNamed; ++i)
+        text += tree.outsideLinks[i] + "\r";
+    if (tree.outsideLinks.size() > kNamed)
+        text += "and " + std::to_string(tree.outsideLinks.size() - kNamed) + " more\r";
+    text += std::string("\r") + kOutsideLinksQuestion;
+    return m_layer.askNoByDefault(text, kEditorTitle, MessageIcon::question);
 }
 
 std::optional<std::string> DiscImageModel::chooseImage(const std::string& cdRoot) {

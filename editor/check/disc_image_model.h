@@ -28,6 +28,17 @@ class DiscImageModel {
     static constexpr const char* kNotWritten = "The disc image could not be written: ";
     static constexpr const char* kUnsavedNote =
         "The open menu has unsaved changes; the image holds the files as saved.";
+    static constexpr const char* kOutsideLinks =
+        "Links in the folder the disc is made of lead to places outside it:\r";
+    static constexpr const char* kOutsideLinksQuestion =
+        "What they lead to is left off the disc, as it may be private: anyone can read a "
+        "disc.\r"
+        "\r"
+        "Put it on the disc anyway?";
+    // The editor cannot write an autorun file into the image as Orvdisc's
+    // --autorun does; the check says how the author makes one instead.
+    static constexpr const char* kAutorunHint =
+        "put one into the CD root; \"More Info\" shows its lines";
 
     explicit DiscImageModel(WindowLayer& layer) : m_layer(layer) {}
 
@@ -36,8 +47,14 @@ class DiscImageModel {
     void setImageNameFile(std::string path) { m_imageNameFile = std::move(path); }
 
     // After the check: true when the image is to be made, which it is when
-    // no finding is an error or when the author, asked, says to make it anyway.
+    // no finding is an error or when the author, asked, says to make it
+    // anyway. No is the question's default: Enter must not make a broken disc.
     bool makeAfterCheck(const check::CheckReport& report);
+
+    // When links lead outside the CD root: true when the author, asked, wants
+    // what they lead to on the disc (No by default). The question names the
+    // first five links and counts the rest.
+    bool takeOutsideLinks(const disc::DiscTree& tree);
 
     // The save dialog, opening on the set's last image or else on
     // `suggestedImagePath`. Gives the chosen path, and keeps it as the set's

@@ -104,10 +104,20 @@ void QtWindowLayer::message(const std::string& text, const std::string& title, M
 }
 
 bool QtWindowLayer::ask(const std::string& text, const std::string& title, MessageIcon icon) {
+    return askWithDefault(text, title, icon, QMessageBox::Yes);
+}
+
+bool QtWindowLayer::askNoByDefault(const std::string& text, const std::string& title,
+                                   MessageIcon icon) {
+    return askWithDefault(text, title, icon, QMessageBox::No);
+}
+
+bool QtWindowLayer::askWithDefault(const std::string& text, const std::string& title,
+                                   MessageIcon icon, int defaultButton) {
     WholeLinesBox box(m_parent.data());
     prepareBox(box, text, title, icon);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
     // Escape and closing the box by its frame answer No.
     box.setEscapeButton(QMessageBox::No);
     placeBox(box);

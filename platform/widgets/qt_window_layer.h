@@ -18,6 +18,8 @@ class QtWindowLayer : public WindowLayer {
 
     void message(const std::string& text, const std::string& title, MessageIcon icon) override;
     bool ask(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool askNoByDefault(const std::string& text, const std::string& title,
+                        MessageIcon icon) override;
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& defaultText) override;
     std::string chooseSaveFile(const std::string& title, const std::string& suggestedPath,
@@ -42,6 +44,9 @@ class QtWindowLayer : public WindowLayer {
 
   private:
     void placeBox(QWidget& box) const;
+    // `defaultButton` is a QMessageBox::StandardButton.
+    bool askWithDefault(const std::string& text, const std::string& title, MessageIcon icon,
+                        int defaultButton);
     QPointer<QWidget> m_parent;
 };
 

@@ -145,12 +145,14 @@ TEST(RunChecker, ArgumentsThatMakeNoSense) {
         std::string err;
     };
     const Case cases[] = {
-        {{"--root"}, "Orvcheck: --root needs a directory\n"},
-        {{set.path(), "--set"}, "Orvcheck: --set needs a directory\n"},
-        {{"--verbose"}, "Orvcheck: unknown option --verbose\n"},
-        {{"--verbose=2", set.path()}, "Orvcheck: unknown option --verbose\n"},
-        {{"-x", set.path()}, "Orvcheck: unknown option -x\n"},
-        {{"-hx"}, "Orvcheck: unknown option -x\n"},
+        {{"--root"}, "Orvcheck: Missing value after '--root'.\n"},
+        {{set.path(), "--set"}, "Orvcheck: Missing value after '--set'.\n"},
+        {{"--verbose"}, "Orvcheck: Unknown option 'verbose'.\n"},
+        {{"--verbose=2", set.path()}, "Orvcheck: Unknown option 'verbose'.\n"},
+        {{"-x", set.path()}, "Orvcheck: Unknown option 'x'.\n"},
+        {{"-hx"}, "Orvcheck: Unknown option 'x'.\n"},
+        {{"--js", set.path()}, "Orvcheck: Unknown option 'js'.\n"},
+        {{"--json=yes", set.path()}, "Orvcheck: Unexpected value after '--json'.\n"},
         {{set.path(), set.path()},
          "Orvcheck: only one directory or menu file can be checked at a time\n"},
         {{"--root", set.file("readme.txt"), set.path()},

@@ -158,6 +158,14 @@ class CdLayout {
     }
 
     std::string root() const { return m_root.path().string(); }
+    // The first line of Orvdisc's output on the layout.
+    std::string head() const {
+        return "The CD root is \"" + root() + "\", the set folder \"" + set() + "\".\n";
+    }
+    // The line that tells which files of the set folder stay off the disc.
+    static constexpr const char* kToolFilesLine =
+        "Left out of the set folder as the tools' own files: .orv.a1B2c3, .orvdisc.Z9y8X7, "
+        "ORVEDIT.EXE, Orvcheck, Orvdisc, Orvedit, Orvedit.ini, Orvedit.lock, Orvsetup\n";
     std::string set() const { return file("Orvamenu"); }
     std::string file(const std::string& name) const { return m_root.file(name); }
     void write(const std::string& name, const std::string& bytes) const {

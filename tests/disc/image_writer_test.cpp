@@ -15,7 +15,7 @@ using orv::disc::WriteStatus;
 TEST(ImageWriter, ReportsProgressUpToTheWholeImage) {
     CdLayout cd;
     TempDir out;
-    const orv::disc::DiscTree tree = orv::disc::scanCdRoot(cd.root());
+    const orv::disc::DiscTree tree = orv::disc::scanCdRoot({cd.root(), cd.set(), {}, false});
     std::vector<std::pair<std::uint64_t, std::uint64_t>> reports;
     const auto result =
         orv::disc::writeDiscImage(tree, {orv::disc::cutVolumeLabel("Main"), 0}, out.file("w.iso"),
@@ -48,7 +48,7 @@ TEST(ImageWriter, CancelLeavesTheTargetAsItWas) {
         {"at the last", 0, true},
     };
     CdLayout cd;
-    const orv::disc::DiscTree tree = orv::disc::scanCdRoot(cd.root());
+    const orv::disc::DiscTree tree = orv::disc::scanCdRoot({cd.root(), cd.set(), {}, false});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir out;
@@ -99,4 +99,48 @@ TEST(ImageWriter, TakesAFileLargerThanFourGibibytes) {
     EXPECT_EQ(result.status, WriteStatus::cancelled) << result.problem;
     EXPECT_GT(imageSize, kLarge);
     EXPECT_EQ(out.listing(), "");
+}
+
+// A file that changes while the image is written would go on the disc cut
+// short, padded with zeros or cut off: the write fails instead, naming the
+// file, and an older image stays. The last file in the walk's order is
+// written last; it is changed at the first progress report, long before
+// the writer reaches it.
+TEST(ImageWriter, FailsWhenAFileChangesWhileItIsWritten) {
+    struct Case {
+        const char* name;
+        void (*change)(const std::filesystem::path& file);
+    };
+    const Case cases[] = {
+        {"cut short", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 100); }},
+        {"grown",
+         [](const std::filesystem::path& f) {
+             std::filesystem::resize_file(f, std::filesystem::file_size(f) + 4096);
+         }},
+        {"removed", [](const std::filesystem::path& f) { std::filesystem::remove(f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir root;
+        writeBytes(root.path() / "a.txt", "first");
+        writeBytes(root.path() / "z.bin", std::string(64 * 1024 * 1024, 'z'));
+        const orv::disc::DiscTree tree = orv::disc::scanCdRoot(root.path().string());
+        TempDir out;
+        writeBytes(out.file("w.iso"), "older");
+        bool changed = false;
+        const auto result =
+            orv::disc::writeDiscImage(tree, {orv::disc::cutVolumeLabel("Main"), 0},
+                                      out.file("w.iso"), [&](std::uint64_t, std::uint64_t) {
+                                          if (!changed)
+                                              c.change(root.path() / "z.bin");
+                                          changed = true;
+                                          return true;
+                                      });
+        EXPECT_EQ(result.status, WriteStatus::failed);
+        EXPECT_EQ(result.problem, "\"" + root.file("z.bin") +
+                                      "\" changed while the image was written; make the image "
+                                      "again once nothing writes to the CD root");
+        EXPECT_EQ(out.listing(), "w.iso;");
+        EXPECT_TRUE(readBytes(out.file("w.iso")) == "older");
+    }
 }

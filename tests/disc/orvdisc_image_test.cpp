@@ -1,5 +1,7 @@
 // Orvdisc run as a program on real folders, every image read back by xorriso.
 
+#include "core/build_info.h"
+#include "disc/autorun_file.h"
 #include "disc/fit_report.h"
 #include "tests/disc/disc_fixture.h"
 
@@ -15,9 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string successOutput(const std::string& image) {
-    return "Checked 2 menus: 0 errors, 0 warnings.\nWrote " + image + "\n" +
-           orv::disc::fitReport(fs::file_size(image));
+std::string successOutput(const CdLayout& cd, const std::string& image) {
+    return cd.head() + "Checked 2 menus: 0 errors, 0 warnings.\n" + CdLayout::kToolFilesLine +
+           "Wrote " + image + "\n" + orv::disc::fitReport(fs::file_size(image));
 }
 
 void setTime(const std::string& path, std::time_t seconds) {
@@ -38,7 +40,7 @@ TEST(OrvdiscImage, HoldsTheCdRootByJolietAndRockRidgeNamesWithoutTheToolsFiles) 
 
     EXPECT_EQ(run.err, "");
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, successOutput(image));
+    EXPECT_EQ(run.out, successOutput(cd, image));
     const std::string expected =
         std::string(CdLayout::kImagePaths)
             .insert(std::string("/\n/Docs\n").size(), "/Docs/" + longName + "\n");
@@ -133,12 +135,40 @@ TEST(OrvdiscImage, WritesAMissingAutorunFileIntoTheImageOnly) {
                                        cd.file("Orvamenu/Orvanta.exe"), "-o", image});
 
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, successOutput(image));
+    EXPECT_EQ(run.out, successOutput(cd, image));
     EXPECT_FALSE(fs::exists(cd.file("autorun.inf")));
     extractImage(image, out.path() / "read");
     EXPECT_EQ(readBytes(out.path() / "read" / "autorun.inf"),
               "[autorun]\r\nopen=Orvamenu\\Orvanta.exe\r\nicon=Orvamenu\\Orvicon.ico\r\n");
     EXPECT_EQ(imagePaths(image), CdLayout::kImagePaths);
+}
+
+// A player named from the CD root, in a folder with a blank: the value is
+// quoted, as Windows reads an unquoted one up to its first blank, and the
+// image's own check reads the quotes.
+TEST(OrvdiscImage, WritesTheAutorunFileForAPlayerNamedFromTheCdRootWithBlanksQuoted) {
+    CdLayout cd;
+    cd.remove("autorun.inf");
+    fs::create_directories(cd.file("My Player"));
+    cd.write("My Player/My Player.exe", "MZ");
+    cd.write("My Player/My Icon.ico", "ico");
+    TempDir out;
+    const std::string image = out.file("a.iso");
+    ProcessSetting elsewhere;
+    elsewhere.directory = out.path().string();
+
+    const ProcessRun run = runOrvdisc({"--set", cd.set(), "--root", cd.root(), "--autorun",
+                                       "My Player/My Player.exe", "-o", image},
+                                      elsewhere);
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("Wrote")),
+              cd.head() + "Checked 2 menus: 0 errors, 0 warnings.\n" + CdLayout::kToolFilesLine);
+    extractImage(image, out.path() / "read");
+    const std::string written = readBytes(out.path() / "read" / "autorun.inf");
+    EXPECT_EQ(written, "[autorun]\r\nopen=\"My Player\\My Player.exe\"\r\nicon=\"My "
+                       "Player\\My Icon.ico\"\r\n");
+    EXPECT_EQ(orv::disc::checkAutorunText(cd.root(), "autorun.inf", written).size(), 0u);
 }
 
 TEST(OrvdiscImage, KeepsAnAutorunFileOfTheCdRootOverTheOneItWouldWrite) {
@@ -148,6 +178,12 @@ TEST(OrvdiscImage, KeepsAnAutorunFileOfTheCdRootOverTheOneItWouldWrite) {
     const ProcessRun run =
         runOrvdisc({"--set", cd.set(), "--autorun", cd.file("Orvamenu/readme.txt"), "-o", image});
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("Wrote")),
+              cd.head() + cd.file("autorun.inf") + ": warning: --autorun \"" +
+                  cd.file("Orvamenu/readme.txt") +
+                  "\" is not used: the CD root's own autorun file goes on the disc\n"
+                  "Checked 2 menus: 0 errors, 1 warning.\n" +
+                  CdLayout::kToolFilesLine);
     extractImage(image, out.path() / "read");
     EXPECT_EQ(readBytes(out.path() / "read" / "autorun.inf"), readBytes(cd.file("autorun.inf")));
 }
@@ -188,7 +224,8 @@ TEST(OrvdiscImage, RefusesTheImageOnAnErrorUnlessForced) {
 
         ProcessRun run = runOrvdisc({"--set", cd.set(), "-o", image});
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(cd.shortened(run.out), c.findings);
+        EXPECT_EQ(cd.shortened(run.out),
+                  cd.shortened(cd.head()) + c.findings + CdLayout::kToolFilesLine);
         EXPECT_EQ(run.err, "Orvdisc: no image written, as the check found errors (--force writes "
                            "it anyway)\n");
         EXPECT_EQ(out.listing(), "");
@@ -200,7 +237,8 @@ TEST(OrvdiscImage, RefusesTheImageOnAnErrorUnlessForced) {
 
         run = runOrvdisc({"--force", "--set", cd.set(), "-o", image});
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(cd.shortened(run.out), std::string(c.findings) + "Wrote " + image + "\n" +
+        EXPECT_EQ(cd.shortened(run.out), cd.shortened(cd.head()) + c.findings +
+                                             CdLayout::kToolFilesLine + "Wrote " + image + "\n" +
                                              orv::disc::fitReport(fs::file_size(image)));
         EXPECT_EQ(out.listing(), "disc.iso;");
     }
@@ -211,7 +249,7 @@ TEST(OrvdiscImage, RefusesArgumentsThatMakeNoSense) {
         const char* name;
         // "ROOT" and "OUT" stand for the two folders, "LINK" for a link to ROOT
         std::vector<std::string> arguments;
-        const char* error; // its first line
+        const char* error; // the one line on standard error
     };
     const Case cases[] = {
         {"image inside the CD root",
@@ -230,13 +268,20 @@ TEST(OrvdiscImage, RefusesArgumentsThatMakeNoSense) {
          {"--set", "ROOT/Orvamenu", "-o", "OUT"},
          "Orvdisc: \"OUT\" is a folder\n"},
         {"no image named", {"--set", "ROOT/Orvamenu"}, "Orvdisc: -o IMAGE.iso is missing\n"},
-        {"unknown option", {"--fast", "-o", "OUT/disc.iso"}, "Orvdisc: unknown option --fast\n"},
+        {"unknown option", {"--fast", "-o", "OUT/disc.iso"}, "Orvdisc: Unknown option 'fast'.\n"},
+        {"unknown short option", {"-x", "-o", "OUT/disc.iso"}, "Orvdisc: Unknown option 'x'.\n"},
+        {"a long option cut short",
+         {"--fo", "-o", "OUT/disc.iso"},
+         "Orvdisc: Unknown option 'fo'.\n"},
         {"option without its value",
          {"-o", "OUT/disc.iso", "--label"},
-         "Orvdisc: --label needs a value\n"},
+         "Orvdisc: Missing value after '--label'.\n"},
+        {"a value for an option that takes none",
+         {"--force=yes", "-o", "OUT/disc.iso"},
+         "Orvdisc: Unexpected value after '--force'.\n"},
         {"two images",
          {"-o", "OUT/disc.iso", "OUT/other.iso"},
-         "Orvdisc: unexpected argument OUT/other.iso\n"},
+         "Orvdisc: takes no file name: \"OUT/other.iso\" (the image is named by -o)\n"},
         {"set outside the CD root",
          {"--set", "ROOT/Orvamenu", "--root", "ROOT/Docs", "-o", "OUT/d.iso"},
          "Orvdisc: the CD root \"ROOT/Docs\" does not contain the set folder \"ROOT/Orvamenu\"\n"},
@@ -272,7 +317,7 @@ TEST(OrvdiscImage, RefusesArgumentsThatMakeNoSense) {
 
         const ProcessRun run = runOrvdisc(arguments);
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), expand(c.error));
+        EXPECT_EQ(run.err, expand(c.error));
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(out.listing(), "");
         EXPECT_FALSE(fs::exists(cd.file("Docs/disc.iso")));
@@ -296,16 +341,33 @@ TEST(OrvdiscImage, CutsTheVolumeLabelToWhatEachFormHolds) {
          {"--label", "Orvanta Demonstration"},
          "ORVANTA_DEMONSTRATION",
          u"Orvanta Demonstr",
-         "Orvdisc: warning: the volume label \"Orvanta Demonstration\" is cut to \"Orvanta "
-         "Demonstr\" (Windows) and \"ORVANTA_DEMONSTRATION\" (other systems)\n"},
+         "Orvdisc: warning: the volume label \"Orvanta Demonstration\" loses characters: "
+         "\"Orvanta Demonstr\" on Windows, \"ORVANTA_DEMONSTRATION\" on other systems\n"},
         {"longer than both",
          {"--label", "abcdefghijklmnopqrstuvwxyz0123456789"},
          "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345",
          u"abcdefghijklmnop",
-         "Orvdisc: warning: the volume label \"abcdefghijklmnopqrstuvwxyz0123456789\" is cut to "
-         "\"abcdefghijklmnop\" (Windows) and \"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\" (other "
-         "systems)\n"},
-        {"letters beyond ASCII", {"--label", "Été: ça"}, "_T____A", u"Été: ça", ""},
+         "Orvdisc: warning: the volume label \"abcdefghijklmnopqrstuvwxyz0123456789\" loses "
+         "characters: \"abcdefghijklmnop\" on Windows, \"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\" on "
+         "other systems\n"},
+        {"letters beyond ASCII",
+         {"--label", "Démo Café"},
+         "D_MO_CAF_",
+         u"Démo Café",
+         "Orvdisc: warning: the volume label \"Démo Café\" loses characters: \"Démo Café\" on "
+         "Windows, \"D_MO_CAF_\" on other systems\n"},
+        {"a character beyond 16 bits",
+         {"--label", "Demo \U0001F600"},
+         "DEMO__",
+         u"Demo _",
+         "Orvdisc: warning: the volume label \"Demo \U0001F600\" loses characters: \"Demo _\" on "
+         "Windows, \"DEMO__\" on other systems\n"},
+        {"empty",
+         {"--label", ""},
+         "",
+         u"",
+         "Orvdisc: warning: the volume label is empty: the disc shows no name (--label names "
+         "it)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,7 +382,7 @@ TEST(OrvdiscImage, CutsTheVolumeLabelToWhatEachFormHolds) {
 
         const ProcessRun run = runOrvdisc(arguments);
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out.substr(0, run.out.find("Checked")), c.warning);
+        EXPECT_EQ(run.out.substr(0, run.out.find("Checked")), cd.head() + c.warning);
 
         std::string primary = c.primary;
         primary.resize(32, ' ');
@@ -334,5 +396,28 @@ TEST(OrvdiscImage, CutsTheVolumeLabelToWhatEachFormHolds) {
         const std::string jolietSector = imageSector(image, 17);
         ASSERT_EQ(jolietSector.substr(0, 6), std::string("\2CD001"));
         EXPECT_EQ(jolietSector.substr(40, 32), joliet);
+    }
+}
+
+// The same short options and words as the other three programs.
+TEST(OrvdiscImage, AnswersHelpAndVersionByTheirShortAndLongNames) {
+    const ProcessRun help = runOrvdisc({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    const std::string usage =
+        "usage: Orvdisc [--set SET] [--root CD_ROOT] [--label LABEL] [--autorun PLAYER] [--force]\n"
+        "               [--follow-outside-links] -o IMAGE.iso\n";
+    EXPECT_EQ(help.out.substr(0, usage.size()), usage);
+    for (const char* line : {"  -h, --help                show this help and end\n",
+                             "  -v, --version             show the version and end\n",
+                             "      --follow-outside-links", "  -o, --output IMAGE.iso",
+                             "Exit status: 0 image written, 1 refused or failed, 2 bad "
+                             "arguments.\n"})
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    EXPECT_EQ(runOrvdisc({"-h"}).out, help.out);
+    for (const char* option : {"--version", "-v"}) {
+        const ProcessRun version = runOrvdisc({option});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, std::string("Orvdisc ") + orv::kProgramVersion + "\n");
     }
 }

@@ -61,7 +61,9 @@ TEST(OrvdiscTerminal, ShowsOneLineThatCountsUpToTheWholeImage) {
     const ProcessRun run = runOnTerminal({"--set", cd.set(), "-o", image});
 
     ASSERT_EQ(run.status, 0) << run.out;
-    const std::string head = "Checked 2 menus: 0 errors, 0 warnings.\r\n";
+    const std::string head = "The CD root is \"" + cd.root() + "\", the set folder \"" + cd.set() +
+                             "\".\r\nChecked 2 menus: 0 errors, 0 warnings.\r\n" +
+                             std::regex_replace(CdLayout::kToolFilesLine, std::regex("\n"), "\r\n");
     const std::string size = orv::disc::megabytes(std::filesystem::file_size(image));
     const std::string last = "\rWriting " + image + ": 100% (" + size + " of " + size + ")";
     const std::string tail = "\r\nWrote " + image + "\r\n";
@@ -74,7 +76,7 @@ TEST(OrvdiscTerminal, ShowsOneLineThatCountsUpToTheWholeImage) {
     const std::string progress = run.out.substr(head.size(), lastAt - head.size());
     const std::regex state(
         "\rWriting " + std::regex_replace(image, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
-        R"(: +(\d+)% \(\d+\.\d MB of )" + std::regex_replace(size, std::regex(R"(\.)"), R"(\.)") +
+        R"(: +(\d+)% \(\d+\.\d MiB of )" + std::regex_replace(size, std::regex(R"(\.)"), R"(\.)") +
         R"(\))");
     int previous = -1;
     std::size_t consumed = 0;

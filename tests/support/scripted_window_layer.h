@@ -16,7 +16,8 @@ namespace orv::testing {
 // `unexpected` instead of guessing an answer.
 class ScriptedWindowLayer : public WindowLayer {
   public:
-    enum class Kind { message, ask, input, chooseSaveFile };
+    // askNoByDefault: a question asked with No as its default button.
+    enum class Kind { message, ask, askNoByDefault, input, chooseSaveFile };
 
     struct Shown {
         Kind kind;
@@ -49,7 +50,15 @@ class ScriptedWindowLayer : public WindowLayer {
         shown.push_back({Kind::message, text, title, icon});
     }
     bool ask(const std::string& text, const std::string& title, MessageIcon icon) override {
-        shown.push_back({Kind::ask, text, title, icon});
+        return recordAndAnswer(Kind::ask, text, title, icon);
+    }
+    bool askNoByDefault(const std::string& text, const std::string& title,
+                        MessageIcon icon) override {
+        return recordAndAnswer(Kind::askNoByDefault, text, title, icon);
+    }
+    bool recordAndAnswer(Kind kind, const std::string& text, const std::string& title,
+                         MessageIcon icon) {
+        shown.push_back({kind, text, title, icon});
         if (answers.empty()) {
             unexpected.push_back(text);
             return false;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -90,13 +91,60 @@ TEST(DiscImageModel, AsksWhetherToGoOnOnlyWhenTheCheckFoundAnError) {
         report.findings = c.findings;
         EXPECT_EQ(model.makeAfterCheck(report), c.goesOn);
         const std::vector<Shown> asked = {
-            {Kind::ask,
+            {Kind::askNoByDefault,
              "The check found errors in the menu set; the \"Check Menu Set\" window lists them.\r"
              "A disc made from it will not work as it should.\r"
              "\r"
              "Make it anyway?",
              kEditorTitle, MessageIcon::question}};
         EXPECT_EQ(layer.shown, c.asked ? asked : std::vector<Shown>{});
+        EXPECT_TRUE(layer.unexpected.empty());
+    }
+}
+
+// Links that lead outside the CD root are left off the disc unless the
+// author, asked with No as the default, wants them.
+TEST(DiscImageModel, AsksWhetherToTakeWhatLinksOutsideTheCdRootLeadTo) {
+    const struct {
+        const char* name;
+        int links;
+        std::deque<bool> answers;
+        bool takes;
+        const char* named; // the lines naming the links
+    } cases[] = {
+        {"no link outside", 0, {}, false, nullptr},
+        {"two, left out", 2, {false}, false, "/cd/l0 -> /etc/0\r/cd/l1 -> /etc/1\r"},
+        {"two, taken", 2, {true}, true, "/cd/l0 -> /etc/0\r/cd/l1 -> /etc/1\r"},
+        {"seven: five named, the rest counted",
+         7,
+         {false},
+         false,
+         "/cd/l0 -> /etc/0\r/cd/l1 -> /etc/1\r/cd/l2 -> /etc/2\r/cd/l3 -> /etc/3\r"
+         "/cd/l4 -> /etc/4\rand 2 more\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedWindowLayer layer;
+        layer.answers = c.answers;
+        DiscImageModel model(layer);
+        disc::DiscTree tree;
+        for (int i = 0; i < c.links; ++i)
+            tree.outsideLinks.push_back("/cd/l" + std::to_string(i) + " -> /etc/" +
+                                        std::to_string(i));
+        EXPECT_EQ(model.takeOutsideLinks(tree), c.takes);
+        if (c.named == nullptr) {
+            EXPECT_EQ(layer.shown, std::vector<Shown>{});
+        } else {
+            EXPECT_EQ(layer.shown,
+                      (std::vector<Shown>{
+                          {Kind::askNoByDefault,
+                           std::string("Links in the folder the disc is made of lead to places "
+                                       "outside it:\r") +
+                               c.named +
+                               "\rWhat they lead to is left off the disc, as it may be private: "
+                               "anyone can read a disc.\r\rPut it on the disc anyway?",
+                           kEditorTitle, MessageIcon::question}}));
+        }
         EXPECT_TRUE(layer.unexpected.empty());
     }
 }
@@ -197,10 +245,10 @@ TEST(DiscImageModel, ALastImageFileThatHoldsNoPathIsPassedOver) {
 }
 
 TEST(DiscImageModel, TellsWhatCameOfTheImage) {
-    const std::string fits = "The image is 1.1 MB (1,120,256 bytes).\r"
-                             "650 MB CD: fits, 649.3 MB to spare\r"
-                             "700 MB CD: fits, 702.0 MB to spare\r"
-                             "4.7 GB DVD: fits, 4481.5 MB to spare";
+    const std::string fits = "The image is 1.1 MiB (1,120,256 bytes; a MiB is 1,048,576 bytes).\r"
+                             "650 MB CD (650.3 MiB): fits, 649.3 MiB to spare\r"
+                             "700 MB CD (703.1 MiB): fits, 702.0 MiB to spare\r"
+                             "4.7 GB DVD (4482.6 MiB): fits, 4481.5 MiB to spare";
     const struct {
         const char* name;
         disc::WriteResult result;

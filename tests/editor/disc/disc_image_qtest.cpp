@@ -43,7 +43,9 @@ struct DiscSet {
         fs::create_directories(out());
         writeBytes(root() + "/setup/setup.exe", "x");
         writeBytes(root() + "/autorun.inf", "[autorun]\r\nopen=setup\\setup.exe\r\n");
-        writeBytes(root() + "/Orvedit.ini", "flag\r\n");
+        // The editor's first-use flag, where a copy of the editor in the
+        // set folder keeps it.
+        writeBytes(set() + "/Orvedit.ini", "flag\r\n");
         MenuDefinition d = firstMenu();
         d.buttonCount = 2;
         d.buttons[0] = {"&Setup", "\\setup\\setup.exe", 0, "", ""};
@@ -137,10 +139,11 @@ class DiscImageTest : public QObject {
                                      {Kind::message,
                                       "Disc image written:\r" + d.image() +
                                           "\r\r"
-                                          "The image is 0.2 MB (163,840 bytes).\r"
-                                          "650 MB CD: fits, 650.2 MB to spare\r"
-                                          "700 MB CD: fits, 702.9 MB to spare\r"
-                                          "4.7 GB DVD: fits, 4482.4 MB to spare",
+                                          "The image is 0.2 MiB (163,840 bytes; a MiB is "
+                                          "1,048,576 bytes).\r"
+                                          "650 MB CD (650.3 MiB): fits, 650.2 MiB to spare\r"
+                                          "700 MB CD (703.1 MiB): fits, 702.9 MiB to spare\r"
+                                          "4.7 GB DVD (4482.6 MiB): fits, 4482.4 MiB to spare",
                                       "Orvanta Menu Editor", MessageIcon::information}}));
         QCOMPARE(d.f.layer.lastFileFilter, std::string("Disc images (*.iso)"));
         // An ISO 9660 volume descriptor at sector 16; the editor's own
@@ -176,7 +179,7 @@ class DiscImageTest : public QObject {
                                         "/orvamenu.ini:36: error: button 2 \"&Broken\": "
                                         "\"\\setup\\missing.exe\" names no file under the CD root"),
                                     "Checked 1 menu: 1 error, 0 warnings."}));
-        const Shown question{Kind::ask,
+        const Shown question{Kind::askNoByDefault,
                              "The check found errors in the menu set; the \"Check Menu Set\" "
                              "window lists them.\r"
                              "A disc made from it will not work as it should.\r"
@@ -202,6 +205,39 @@ class DiscImageTest : public QObject {
         QCOMPARE(d.f.layer.shown[2].icon, MessageIcon::information);
         QVERIFY(d.f.layer.shown[2].text.starts_with("Disc image written:\r" + d.image() + "\r\r"));
         QCOMPARE(jolietListing(d.image()), QString(kListing));
+    }
+
+    // A link to a file outside the CD root: F7 asks, No by default, and
+    // only a Yes puts what it leads to on the disc.
+    void aLinkOutsideTheCdRootIsTakenOnlyWhenTheAuthorSaysSo_data() {
+        QTest::addColumn<bool>("take");
+        QTest::newRow("left out") << false;
+        QTest::newRow("taken") << true;
+    }
+    void aLinkOutsideTheCdRootIsTakenOnlyWhenTheAuthorSaysSo() {
+        QFETCH(bool, take);
+        DiscSet d;
+        const std::string outside = fs::canonical(d.f.path("")).string() + "/private.txt";
+        writeBytes(outside, "private");
+        fs::create_symlink(outside, d.root() + "/setup/notes.txt");
+        d.f.layer.answers = {take};
+        d.f.layer.chosenFiles = {d.image()};
+        d.maker().makeDiscImage();
+        d.maker().waitForStep(); // the check
+        d.maker().waitForStep(); // the write
+
+        QVERIFY(d.f.layer.unexpected.empty());
+        QCOMPARE(d.f.layer.shown.front(),
+                 (Shown{Kind::askNoByDefault,
+                        "Links in the folder the disc is made of lead to places outside it:\r" +
+                            d.root() + "/setup/notes.txt -> " + outside +
+                            "\r\rWhat they lead to is left off the disc, as it may be private: "
+                            "anyone can read a disc.\r\rPut it on the disc anyway?",
+                        "Orvanta Menu Editor", MessageIcon::question}));
+        QString listing = kListing;
+        if (take)
+            listing.replace("'/setup/setup.exe'\n", "'/setup/notes.txt'\n'/setup/setup.exe'\n");
+        QCOMPARE(jolietListing(d.image()), listing);
     }
 
     void cancelRemovesThePartialImageAndKeepsTheOlderOne() {
@@ -246,7 +282,7 @@ class DiscImageTest : public QObject {
         QVERIFY(maker.progressWindow()->isVisible());
         QCOMPARE(maker.progressWindow()->windowTitle(), QString("Make Disc Image"));
         QCOMPARE(maker.progressText()->text(),
-                 QString("Writing product.iso: 40% (0.1 MB of 0.2 MB)"));
+                 QString("Writing product.iso: 40% (0.1 MiB of 0.2 MiB)"));
         QVERIFY(maker.progressBar()->isVisible());
         QCOMPARE(maker.progressBar()->value(), 40);
         QCOMPARE(maker.progressTimer()->interval(), 200);

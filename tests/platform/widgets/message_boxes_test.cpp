@@ -149,6 +149,47 @@ class MessageBoxesTest : public QObject {
         QCOMPARE(seen.defaultButton, QMessageBox::Yes);
     }
 
+    // A question whose Yes does harm by habit: Enter answers No.
+    void askNoByDefaultAnswersTrueOnlyForAClickedYes_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("Yes clicked") << "yes" << true;
+        QTest::newRow("No clicked") << "no" << false;
+        QTest::newRow("Enter takes the default, No") << "enter" << false;
+        QTest::newRow("Escape answers No") << "escape" << false;
+        QTest::newRow("closed by its frame answers No") << "close" << false;
+    }
+    void askNoByDefaultAnswersTrueOnlyForAClickedYes() {
+        QFETCH(QString, how);
+        QFETCH(bool, expected);
+
+        SeenBox seen;
+        answerNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            seen = look(box);
+            if (how == "yes")
+                box->button(QMessageBox::Yes)->click();
+            else if (how == "no")
+                box->button(QMessageBox::No)->click();
+            else if (how == "enter")
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (how == "escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+        });
+        QtWindowLayer layer;
+        const bool answer =
+            layer.askNoByDefault("Make it anyway?", "Orvanta Menu Editor", MessageIcon::question);
+
+        QVERIFY(seen.found);
+        QCOMPARE(answer, expected);
+        QCOMPARE(seen.text, QString("Make it anyway?"));
+        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen.defaultButton, QMessageBox::No);
+    }
+
     void askShowsLineBreaksAndIcon() {
         SeenBox seen;
         answerNextModal([&](QWidget* modal) {
