@@ -1,5 +1,7 @@
 #include "disc/image_writer.h"
 
+#include "core/file_mode.h"
+
 // The library describes its output stream itself when asked to; no burner
 // library is needed.
 #define LIBISOFS_WITHOUT_LIBBURN
@@ -133,12 +135,6 @@ std::string volumeTime(std::time_t time) {
 
 std::string withReason(const std::string& what, int error) {
     return what + ": " + std::strerror(error);
-}
-
-mode_t modeForNewFile() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
 }
 
 std::string directoryOf(const std::string& path) {
