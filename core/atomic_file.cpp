@@ -1,5 +1,7 @@
 #include "core/atomic_file.h"
 
+#include "core/file_mode.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,12 +20,6 @@ std::string directoryOf(const std::string& path) {
 std::string nameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-mode_t modeForNewFile() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
 }
 
 bool writeAll(int fd, std::string_view bytes) {

@@ -288,6 +288,11 @@ BitmapVerdict judgeBitmap(std::string_view bytes, std::uint64_t fileSize) {
     if (h.width <= 0 || h.height == 0)
         return refuse("its size of " + std::to_string(h.width) + " x " + std::to_string(h.height) +
                       " pixels is empty");
+    // Rows stored top-down count as many as the height's negation, which
+    // the lowest height of all does not have in 32 bits.
+    if (h.height == std::numeric_limits<std::int32_t>::min())
+        return refuse("its size of " + std::to_string(h.width) + " x " + std::to_string(h.height) +
+                      " pixels holds more rows than a bitmap can");
     if (isCompressed(h) && h.height < 0)
         return refuse("its compressed rows are stored top-down, which compression does not allow");
     if (bits <= 8 && h.paletteColours > (1LL << bits))

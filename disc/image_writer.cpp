@@ -1,5 +1,6 @@
 #include "disc/image_writer.h"
 
+#include "core/file_mode.h"
 #include "disc/interrupt_cleanup.h"
 
 // The library describes its output stream itself when asked to; no burner
@@ -182,12 +183,6 @@ std::string volumeTime(std::time_t time) {
 
 std::string withReason(const std::string& what, int error) {
     return what + ": " + std::strerror(error);
-}
-
-mode_t modeForNewFile() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
 }
 
 std::string directoryOf(const std::string& path) {

@@ -1,26 +1,43 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs the reader's for the given number
-# of seconds (default 60). Fails on any crash or sanitizer report.
+# Builds the fuzz targets with clang and runs each in turn, the menu file
+# reader, the bitmap rule and the autorun.inf check, sharing the given number
+# of seconds (default 60) between them. Fails on any crash or sanitizer report.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 seconds=${1:-60}
+targets=(fuzz_menu_reader fuzz_bitmap_verdict fuzz_autorun_file)
 
 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DORV_CORE_ONLY=ON -DORV_FUZZ=ON -DORV_TESTS=OFF
-cmake --build build-fuzz --target fuzz_menu_reader -j "$(nproc)"
+cmake --build build-fuzz --target "${targets[@]}" write_bitmap_kinds -j "$(nproc)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp fuzz/corpus/* "$work/"
-log=build-fuzz/fuzz_menu_reader.log
-# The fuzzer reports every new input; keep that in a log and show its end
-# only when it fails, together with the input that failed (saved in build-fuzz/).
-if build-fuzz/fuzz/fuzz_menu_reader -max_total_time="$seconds" -max_len=65536 \
-  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=build-fuzz/ "$work" > "$log" 2>&1; then
-  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
-else
-  tail -n 60 "$log"
-  echo "The fuzzer found a failing input; see $log and build-fuzz/crash-* or leak-*."
-  exit 1
-fi
+mkdir "$work/fuzz_menu_reader" "$work/fuzz_bitmap_verdict" "$work/fuzz_autorun_file"
+cp fuzz/corpus/menu_reader/* "$work/fuzz_menu_reader/"
+build-fuzz/fuzz/write_bitmap_kinds "$work/fuzz_bitmap_verdict"
+cp fuzz/corpus/autorun/* "$work/fuzz_autorun_file/"
+
+# Each target has its share of the time, at least a second; the first takes
+# what the division leaves over.
+share=$((seconds / ${#targets[@]}))
+((share >= 1)) || share=1
+first=$((seconds - share * (${#targets[@]} - 1)))
+((first >= 1)) || first=1
+for target in "${targets[@]}"; do
+  time=$share
+  [ "$target" = "${targets[0]}" ] && time=$first
+  echo "-- $target, $time s"
+  log=build-fuzz/$target.log
+  # The fuzzer reports every new input; keep that in a log and show its end
+  # only when it fails, together with the input that failed (saved in build-fuzz/).
+  if build-fuzz/fuzz/$target -max_total_time="$time" -max_len=65536 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="build-fuzz/$target-" "$work/$target" > "$log" 2>&1; then
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
+  else
+    tail -n 60 "$log"
+    echo "The fuzzer found a failing input; see $log and build-fuzz/$target-crash-* or -leak-*."
+    exit 1
+  fi
+done

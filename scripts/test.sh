@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is missing, checks the formatting,
-# builds the programs and checks the Debian package made from them, builds
-# everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# every test there with CTest, and fuzzes the menu file reader for a bounded
-# time. Exits non-zero on any failure.
+# builds the programs in Release and checks the Debian package made from them,
+# compiles the rest of that Release build (the tests and the benchmarks),
+# builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test there with CTest, and fuzzes the readers of files for a
+# bounded time. Exits non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -27,13 +28,19 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 
-echo "== the programs, and the package made from them"
+echo "== the programs in Release, and the package made from them"
 # The sanitizer build below runs every test; what it cannot stand for is the
-# package, whose programs must be the ones shipped, so only the programs are
-# built here.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug "${cache[@]}"
+# package, whose programs must be optimised as the shipped ones are, so the
+# programs are built here first and the package is checked at once.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DORV_BENCH=ON "${cache[@]}"
 cmake --build build -j "$jobs" --target Orvedit Orvsetup Orvcheck Orvdisc packaging_files
 ctest --test-dir build --output-on-failure -L package | tee -a "$summary"
+
+echo "== the rest of the Release build: the tests and the benchmarks"
+# Compiled, not run (they run under the sanitizers below): some faults stop
+# only an optimised build, and this is the build that README gives and
+# scripts/bench.sh makes.
+cmake --build build -j "$jobs"
 
 echo "== every test under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Window tests and the soaks included. Any report ends its test with a
@@ -48,7 +55,7 @@ ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee -a "$summary"
 
 if command -v clang++-14 >/dev/null 2>&1; then
-  echo "== fuzzing the menu file reader"
+  echo "== fuzzing the menu file reader, the bitmap rule and the autorun.inf check"
   bash scripts/fuzz.sh "${ORV_FUZZ_SECONDS:-60}"
 else
   echo "== clang++-14 not found: fuzzing skipped"

@@ -50,6 +50,9 @@ TEST(AtomicFile, FailuresLeaveTheOldFileAndNoTemporary) {
 }
 
 TEST(AtomicFile, ReplacedFileKeepsItsPermissionsNewFileFollowsTheUmask) {
+    // The test runs one thread here: reading the mask this way disturbs nothing.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
     TempDir dir;
     const auto existing = dir.file("orvamenu.ini");
     writeBytes(existing, "old");
@@ -58,11 +61,10 @@ TEST(AtomicFile, ReplacedFileKeepsItsPermissionsNewFileFollowsTheUmask) {
     EXPECT_EQ(readBytes(existing), "new");
     EXPECT_EQ(modeOf(existing), 0640u);
 
-    const mode_t previous = ::umask(022);
+    // The modes under other masks are tested in file_mode_test.cpp.
     const auto fresh = dir.file("orva2.ini");
     ASSERT_TRUE(replaceFileAtomically(fresh, "fresh"));
-    ::umask(previous);
-    EXPECT_EQ(modeOf(fresh), 0644u);
+    EXPECT_EQ(modeOf(fresh), 0666 & ~mask);
     // Exactly the two targets remain: no temporary file is left beside them.
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))

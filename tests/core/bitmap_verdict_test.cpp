@@ -90,6 +90,9 @@ TEST(BitmapVerdict, RefusedHeadersSayWhy) {
         {"zero width", withField(good, 18, 0, 4), "its size of 0 x 4 pixels is empty"},
         {"negative width", withField(good, 18, -4, 4), "its size of -4 x 4 pixels is empty"},
         {"zero height", withField(good, 22, 0, 4), "its size of 4 x 0 pixels is empty"},
+        // It was let through before, cut short, with a negative height.
+        {"the lowest height, rows stored top-down", withField(good, 22, -2147483648L, 4),
+         "its size of 4 x -2147483648 pixels holds more rows than a bitmap can"},
         {"pixels inside the header", withField(good, 10, 50, 4),
          "its pixels would start inside its header"},
         {"pixels inside the bit-field masks", withField(bitmapFile(4, 2, 16, 40, 1, 3), 10, 60, 4),

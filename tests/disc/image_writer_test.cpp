@@ -1,12 +1,16 @@
 // The image writer on its own, as a window would drive it: its progress
 // reports and a cancel part of the way.
 
+#include "core/atomic_file.h"
 #include "disc/image_writer.h"
 #include "tests/disc/disc_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 using namespace orv::testing;
@@ -143,4 +147,49 @@ TEST(ImageWriter, FailsWhenAFileChangesWhileItIsWritten) {
         EXPECT_EQ(out.listing(), "w.iso;");
         EXPECT_TRUE(readBytes(out.file("w.iso")) == "older");
     }
+}
+
+// F7 writes its image on a thread of its own while the editor may save: the
+// two must leave the process's file mode mask as it was, and the images and
+// the menus get their modes from it.
+TEST(ImageWriter, AnImageBesideSavesKeepsTheMaskAndEveryMode) {
+    // One thread runs here: reading the mask this way disturbs nothing.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    CdLayout cd;
+    const orv::disc::DiscTree tree = orv::disc::scanCdRoot(cd.root());
+    TempDir images;
+    TempDir menus;
+    constexpr int kImages = 40;
+    int imagesWritten = 0;
+    std::atomic<bool> imaging{true};
+    std::thread writer([&] {
+        for (int i = 0; i < kImages; ++i) {
+            const auto result =
+                orv::disc::writeDiscImage(tree, {orv::disc::cutVolumeLabel("Main"), 0},
+                                          images.file("w" + std::to_string(i) + ".iso"), {});
+            imagesWritten += result.status == WriteStatus::written;
+        }
+        imaging = false;
+    });
+    int saves = 0;
+    while (imaging || saves < 100) {
+        orv::replaceFileAtomically(menus.file("orva" + std::to_string(saves) + ".ini"), "menu",
+                                   orv::Durability::unsynced);
+        ++saves;
+    }
+    writer.join();
+
+    const mode_t after = ::umask(mask);
+    EXPECT_EQ(after, mask);
+    EXPECT_EQ(imagesWritten, kImages);
+    std::string wrongModes;
+    for (const TempDir* dir : {&images, &menus})
+        for (const auto& entry : std::filesystem::directory_iterator(dir->path())) {
+            struct stat info {};
+            ::stat(entry.path().c_str(), &info);
+            if ((info.st_mode & 07777) != (0666 & ~mask))
+                wrongModes += entry.path().filename().string() + ";";
+        }
+    EXPECT_EQ(wrongModes, "");
 }
