@@ -35,8 +35,9 @@ class PanelWindow : public QWidget {
     // The animation style list, which the preview disables while it plays.
     QComboBox* combo1() const { return m_animation; }
 
-    // Called when the panel closes, by "E&xit" or by its window frame; the
-    // program ends then. Unset, closing only closes the panel.
+    // Called when the panel closes, by "E&xit" or by its window frame, once
+    // the author agreed to lose unsaved changes; the program ends then.
+    // Unset, closing only closes the panel.
     std::function<void()> closed;
     // "Pick Text Color"; unset, the button does nothing.
     std::function<void()> pickTextColour;
