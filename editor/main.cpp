@@ -18,6 +18,7 @@
 #include "platform/system/quit_request.h"
 #include "platform/system/session_bus.h"
 #include "platform/system/window_command_line.h"
+#include "platform/system/window_platform.h"
 #include "platform/widgets/classic_style.h"
 #include "platform/widgets/first_paint.h"
 #include "platform/widgets/message_text.h"
@@ -41,6 +42,9 @@ int main(int argc, char* argv[]) {
     // A test run starts nothing, and runs in this process (F6) or as one of
     // its own ("--try"): the toolkit's bus connection may not start one either.
     orv::keepSessionBusFromStartingPrograms();
+    // On a Wayland session the windows could not be placed; the session's X
+    // server places them.
+    orv::chooseWindowPlatform();
     QApplication application(toolkitArgc, argv);
     application.setApplicationName("Orvedit");
     orv::useProgramIcon("org.orvanta.Orvedit");

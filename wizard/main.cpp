@@ -5,6 +5,7 @@
 #include "platform/files/program_directory.h"
 #include "platform/system/process_signals.h"
 #include "platform/system/window_command_line.h"
+#include "platform/system/window_platform.h"
 #include "platform/widgets/classic_style.h"
 #include "platform/widgets/message_text.h"
 #include "platform/widgets/program_icon.h"
@@ -24,6 +25,9 @@ int main(int argc, char* argv[]) {
     // The toolkit is given the program's name only: every argument has been
     // read above, and none of them is meant for the toolkit.
     int toolkitArgc = 1;
+    // On a Wayland session the windows could not be placed; the session's X
+    // server places them.
+    orv::chooseWindowPlatform();
     QApplication application(toolkitArgc, argv);
     application.setApplicationName("Orvsetup");
     orv::useProgramIcon("org.orvanta.Orvsetup");

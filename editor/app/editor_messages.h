@@ -15,6 +15,13 @@ inline constexpr const char* kResolutionTooLow =
 
 inline constexpr const char* kIniNotFound = "INI File not found.";
 
+// Before the set folder's path; a second editor on a set would end without a
+// window and without a word.
+inline constexpr const char* kAnotherEditorRunning =
+    "The Menu Editor is already open on the menu set in\r";
+inline constexpr const char* kAnotherEditorRunningEnd =
+    "\rOnly one editor works on a set folder at a time; use the one that is open.";
+
 inline constexpr const char* kFirstUseTitle = "Please Note";
 inline constexpr const char* kFirstUse =
     "Before begining, please read the Information screen fully,\r"

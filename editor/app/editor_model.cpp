@@ -42,8 +42,12 @@ StartUpOutcome EditorModel::editorStartUp(const std::optional<std::string>& argu
                                           const std::function<bool()>& anotherInstanceRunning) {
     m_helpFile = pathInDirectory(m_directory, messages::kHelpFile);
     flags().loadingInProgress = true;
-    if (anotherInstanceRunning && anotherInstanceRunning())
+    if (anotherInstanceRunning && anotherInstanceRunning()) {
+        m_layer.message(messages::kAnotherEditorRunning + m_directory +
+                            messages::kAnotherEditorRunningEnd,
+                        kEditorTitle, MessageIcon::information);
         return StartUpOutcome::anotherInstanceRunning;
+    }
     if (m_layer.screenHeightTwips() < 590.0 * m_twipsPerPixel) {
         m_layer.message(messages::kResolutionTooLow, kEditorTitle, MessageIcon::none);
         return StartUpOutcome::resolutionTooLow;
@@ -183,10 +187,10 @@ void EditorModel::saveMenu() {
 }
 
 bool EditorModel::exitEditor() {
-    if (!flags().modified)
-        return true;
-    return m_layer.ask(messages::kConfirmScrap, messages::kConfirmScrapTitle,
-                       MessageIcon::question);
+    if (!m_exitAgreed && flags().modified)
+        m_exitAgreed = m_layer.ask(messages::kConfirmScrap, messages::kConfirmScrapTitle,
+                                   MessageIcon::question);
+    return m_exitAgreed || !flags().modified;
 }
 
 void EditorModel::showHelp() {
@@ -203,8 +207,11 @@ void EditorModel::showHelp() {
         return;
     const std::string name = std::filesystem::path(helpPath).filename().string();
     m_view->openHelpFile(helpPath, [this, name](HelpOpening outcome) {
+        // The desktop's failures carry the icon the wizard gives them too.
+        const MessageIcon icon =
+            outcome == HelpOpening::fileMissing ? MessageIcon::none : MessageIcon::information;
         if (const auto text = helpOpeningMessage(outcome, name, messages::kHelpMissing))
-            m_layer.message(*text, kEditorTitle, MessageIcon::none);
+            m_layer.message(*text, kEditorTitle, icon);
     });
 }
 

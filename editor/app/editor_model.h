@@ -45,7 +45,7 @@ class EditorModel : private GestureObserver {
     // Runs once when the editor starts. `argument` is the command-line
     // argument, if any; `anotherInstanceRunning` is asked once, after the
     // loading flag is set. Anything but `running` means the program ends;
-    // the resolution message has then been shown.
+    // a message has then said why.
     StartUpOutcome editorStartUp(const std::optional<std::string>& argument,
                                  const std::function<bool()>& anotherInstanceRunning);
 
@@ -56,8 +56,10 @@ class EditorModel : private GestureObserver {
     // INI name, or "orvamenu.ini" when "Default" is checked, and tells the
     // outcome. A name that is not a bare file name writes nothing.
     void saveMenu();
-    // The panel's "E&xit": true when the panel is to close, after asking
-    // whether unsaved changes may be scrapped.
+    // The panel's "E&xit", and a close of the panel or the canvas by its
+    // window frame: true when the editor is to end, after asking whether
+    // unsaved changes may be scrapped. Once it has said yes the editor is on
+    // its way out, and the windows that close after it do not ask again.
     bool exitEditor();
     // "View &Help" and F1.
     void showHelp();
@@ -136,6 +138,7 @@ class EditorModel : private GestureObserver {
     std::string m_cdRoot;
     std::function<std::string()> m_cdDrive;
     std::optional<std::string> m_firstUseFlagFile;
+    bool m_exitAgreed = false;
 };
 
 } // namespace orv

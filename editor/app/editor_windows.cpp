@@ -11,10 +11,34 @@
 #include "platform/system/quit_request.h"
 #include "platform/widgets/message_text.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QPointer>
 #include <QShortcut>
 
 namespace orv {
+namespace {
+
+// The canvas has no title bar, but Alt+F4 and the taskbar close it all the
+// same. Its close is the panel's: it asks what Exit asks and ends the
+// editor, or leaves both windows as they were.
+class CanvasCloseFilter : public QObject {
+  public:
+    CanvasCloseFilter(PanelWindow& panel, QObject* parent) : QObject(parent), m_panel(&panel) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close || !m_panel || m_panel->close())
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        return true;
+    }
+
+  private:
+    QPointer<PanelWindow> m_panel;
+};
+
+} // namespace
 
 EditorWindows::EditorWindows(EditorModel& editor)
     : m_editor(editor), m_canvas(std::make_unique<CanvasWindow>(editor.canvas())),
@@ -24,6 +48,7 @@ EditorWindows::EditorWindows(EditorModel& editor)
     editor.panel().retitleCanvas = [this](const std::string& caption) {
         m_canvas->setWindowTitle(windowTitleText(caption));
     };
+    m_canvas->installEventFilter(new CanvasCloseFilter(*m_panel, m_canvas.get()));
     m_dialogs = std::make_unique<EditorDialogs>(editor, *m_canvas, *m_panel);
     m_gestures = std::make_unique<CanvasGestures>(editor.interaction(), *m_canvas, *m_panel,
                                                   editor.twipsPerPixel());

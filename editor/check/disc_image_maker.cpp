@@ -104,7 +104,9 @@ void DiscImageMaker::checkEnded() {
     m_stage = Stage::deciding;
     std::optional<std::string> image;
     if (!m_stop && !m_plan.report.stopped) {
-        if (disc::hasErrors(m_plan.report))
+        // The findings of an earlier check, still open, would say that the
+        // set has errors beside the news that its image was written.
+        if (disc::hasErrors(m_plan.report) || m_findings.isVisible())
             m_findings.showRows(
                 findingRows(m_plan.report, m_editor.programDirectory(), m_editor.currentMenuFile()),
                 m_editor.flags().modified, m_editor.cdRoot());

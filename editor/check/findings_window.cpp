@@ -1,5 +1,6 @@
 #include "editor/check/findings_window.h"
 
+#include "platform/widgets/box_place.h"
 #include "platform/widgets/message_text.h"
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 
 namespace orv {
 
-FindingsWindow::FindingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A dialog of its parent, the panel, so that the window system stands it
+// above the panel, which stays on top of other windows.
+FindingsWindow::FindingsWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("FindingsWindow"));
     setWindowTitle(QString::fromLatin1(kTitle));
     auto* layout = new QVBoxLayout(this);
@@ -44,10 +47,18 @@ void FindingsWindow::showRows(const std::vector<FindingRow>& rows, bool unsavedC
         m_list->addItem(toQString(row.text));
     setUnsavedChanges(unsavedChanges);
     // Wide enough for the longest line where the screen allows, so that a
-    // line is read whole without scrolling sideways.
+    // line is read whole without scrolling sideways; with a parent (the
+    // panel at the screen's edge), as wide as the room beside it allows.
     const QRect screen = this->screen()->availableGeometry();
     const int wanted = m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() + 40;
-    resize(std::clamp(wanted, 480, std::max(480, screen.width() - 40)), height());
+    int room = screen.width() - 40;
+    if (const QWidget* parent = parentWidget())
+        room =
+            screen.left() + screen.width() - (parent->window()->frameGeometry().right() + 1) - 20;
+    resize(std::clamp(wanted, 480, std::max(480, room)), height());
+    // Beside the panel, not over it, when it first opens.
+    if (!isVisible())
+        placeOverParent(*this);
     show();
     raise();
     activateWindow();

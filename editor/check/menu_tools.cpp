@@ -12,7 +12,7 @@
 namespace orv {
 
 MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& panel)
-    : m_editor(editor), m_canvas(canvas), m_findings(std::make_unique<FindingsWindow>()),
+    : m_editor(editor), m_canvas(canvas), m_findings(std::make_unique<FindingsWindow>(&panel)),
       m_tryout(editor.layer(), editor.programDirectory(), editor.cdRoot()),
       m_tryoutWindow(std::make_unique<TryoutWindow>(m_tryout)),
       m_discImage(std::make_unique<DiscImageMaker>(editor, *m_findings)),

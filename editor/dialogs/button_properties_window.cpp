@@ -93,7 +93,8 @@ void ButtonPropertiesWindow::createControls() {
     m_description->setObjectName("Text1(3)");
     m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_description->setTabChangesFocus(true);
-    placeInTwips(m_description, 120, 2520, 3975, 1215, m_twipsPerPixel);
+    // As wide as the boxes above it, so that their right edges line up.
+    placeInTwips(m_description, 120, 2520, 3855, 1215, m_twipsPerPixel);
 
     m_exit = new QCheckBox("Exit Orvanta when this button is clicked.", this);
     m_exit->setObjectName("Check1");

@@ -3,6 +3,7 @@
 #include "core/colour.h"
 #include "editor/dialogs/dialog_geometry.h"
 #include "platform/files/pictures.h"
+#include "platform/widgets/box_place.h"
 #include "platform/widgets/fonts.h"
 #include "show/geometry.h"
 
@@ -15,7 +16,9 @@ namespace orv {
 
 ColourPickerWindow::ColourPickerWindow(ColourPickerModel& model, const QImage& picture,
                                        int twipsPerPixel, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A dialog, so that the window system keeps it above the panel, which
+    // stays on top of other windows and would hide the picture's left part.
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_model(model), m_image(picture), m_twipsPerPixel(twipsPerPixel) {
     setObjectName("Form7");
@@ -111,6 +114,8 @@ void runColourPicker(CanvasModel& canvas, EditorFlags& flags, const QImage& pict
                      int twipsPerPixel, QWidget* parent) {
     ColourPickerModel model(canvas, flags);
     ColourPickerWindow window(model, picture, twipsPerPixel, parent);
+    // Beside the panel: over it, the picture's left part would be out of reach.
+    placeOverParent(window);
     window.exec();
 }
 

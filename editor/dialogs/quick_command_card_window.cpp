@@ -67,7 +67,9 @@ QuickCommandCardWindow::QuickCommandCardWindow(
 
     m_ok = new QPushButton("&OK", this);
     m_ok->setObjectName("Command1");
-    m_ok->setAutoDefault(false);
+    // The card's one button is its default: Return closes it, as the button's
+    // look promises.
+    m_ok->setDefault(true);
     placeInTwips(m_ok, kWidthTwips - kMargin - 1215, kBottomRowTop, 1215, 375, twipsPerPixel);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -67,6 +67,10 @@ void PanelModel::selectAnimationStyle(int index) {
 }
 
 void PanelModel::changeMenuCaption(const std::string& caption) {
+    // Save writes the caption, so a typed one is work to keep; a read sets
+    // the flag itself when it is done.
+    if (caption != m_menuCaption && !m_flags.loadingInProgress)
+        m_flags.modified = true;
     m_menuCaption = caption;
     if (retitleCanvas)
         retitleCanvas(caption);
@@ -112,6 +116,8 @@ void PanelModel::setDefaultChecked(bool checked) {
 }
 
 void PanelModel::setAnimateCaption(bool checked) {
+    if (checked != m_animateCaption && !m_flags.loadingInProgress)
+        m_flags.modified = true;
     m_animateCaption = checked;
     notify();
 }

@@ -55,7 +55,8 @@ class PanelModel {
     void chooseAnimationStyle(int index);
     // Combo1 set by a read: the motion and order follow, nothing else.
     void selectAnimationStyle(int index);
-    // Text6 change.
+    // Text6 change; a new caption marks the menu modified, unless a menu is
+    // being read.
     void changeMenuCaption(const std::string& caption);
     // Text1 change: an existing bare file name reloads the background.
     void changeBitmapName(const std::string& name);
@@ -64,7 +65,9 @@ class PanelModel {
     // A key typed into Text1 or Text5: a path character is refused with a
     // message and taken back.
     NameBoxAfterKey typeIntoNameBox(NameBox box, const NameBoxKey& key);
-    // Check2 "Default" and Check1 "Animate Caption".
+    // Check2 "Default" and Check1 "Animate Caption". Save writes the second
+    // into the menu, so changing it marks the menu modified, unless a menu is
+    // being read.
     void setDefaultChecked(bool checked);
     void setAnimateCaption(bool checked);
     // The "More Info" label and the frame's "Thanks, I'm done reading this..."

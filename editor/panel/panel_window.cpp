@@ -279,10 +279,8 @@ void PanelWindow::connectControls() {
     addHistoryShortcuts(this, m_editor);
     connect(m_open, &QPushButton::clicked, this, [this] { m_editor.openMenu(); });
     connect(m_save, &QPushButton::clicked, this, [this] { m_editor.saveMenu(); });
-    connect(m_exit, &QPushButton::clicked, this, [this] {
-        if (m_editor.exitEditor())
-            close();
-    });
+    // Exit closes the panel as its frame does; the close asks.
+    connect(m_exit, &QPushButton::clicked, this, [this] { close(); });
     connect(m_doneReading, &QPushButton::clicked, this, [this] { m_panel.hideInformation(); });
     connect(m_viewHelp, &QPushButton::clicked, this, [this] { m_editor.showHelp(); });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -392,6 +390,12 @@ void PanelWindow::changeEvent(QEvent* event) {
 }
 
 void PanelWindow::closeEvent(QCloseEvent* event) {
+    // Alt+F4, the title bar and the taskbar would otherwise lose unsaved
+    // work without a word.
+    if (!m_editor.exitEditor()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     Q_EMIT closed();
 }

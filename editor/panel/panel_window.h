@@ -38,8 +38,9 @@ class PanelWindow : public QWidget {
     QComboBox* combo1() const { return m_animation; }
 
   Q_SIGNALS:
-    // The panel closed, by "E&xit" or by its window frame; the program ends
-    // then. With nothing connected, closing only closes the panel.
+    // The panel closed, by "E&xit" or by its window frame, once the author
+    // agreed to lose unsaved changes; the program ends then. With nothing
+    // connected, closing only closes the panel.
     void closed();
     // "Pick Text Color" was clicked.
     void pickTextColour();

@@ -1,8 +1,10 @@
 #include "platform/system/help_opener.h"
 
 #include "platform/files/file_lookup.h"
+#include "platform/widgets/help_text_window.h"
 #include "platform/widgets/message_text.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -19,6 +21,24 @@ void openHelpFile(const std::string& path, QObject* owner, std::function<void(He
     if (!isReadableFile(file.filePath())) {
         done(HelpOpening::fileMissing);
         return;
+    }
+    QFile help(file.filePath());
+    if (!help.open(QIODevice::ReadOnly)) {
+        done(HelpOpening::fileMissing);
+        return;
+    }
+    const QByteArray bytes = help.readAll();
+    help.close();
+    switch (helpFileKind(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+    case HelpFileKind::winHelp:
+        done(HelpOpening::noReader);
+        return;
+    case HelpFileKind::text:
+        showHelpText(file.fileName(), bytes, owner);
+        done(HelpOpening::opened);
+        return;
+    case HelpFileKind::other:
+        break;
     }
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     // These systems have one opener, built in, and answer at once.

@@ -2,6 +2,18 @@
 
 namespace orv {
 
+HelpFileKind helpFileKind(std::string_view bytes) {
+    if (bytes.substr(0, 4) == std::string_view("\x3F\x5F\x03\x00", 4))
+        return HelpFileKind::winHelp;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\f' && byte != '\r' &&
+            byte != 0x1A)
+            return HelpFileKind::other;
+    }
+    return HelpFileKind::text;
+}
+
 std::optional<std::string> helpOpeningMessage(HelpOpening outcome, const std::string& fileName,
                                               const std::string& missingMessage) {
     switch (outcome) {
@@ -13,6 +25,10 @@ std::optional<std::string> helpOpeningMessage(HelpOpening outcome, const std::st
         return "Unable to open the Help File " + fileName +
                ", no program to open it with is installed.\r"
                "Please install xdg-utils and try again.";
+    case HelpOpening::noReader:
+        return "Unable to open the Help File " + fileName +
+               ", it is a Windows Help file.\r"
+               "No program to read Windows Help files exists on this system.";
     case HelpOpening::openerFailed:
         break;
     }

@@ -32,13 +32,23 @@ constexpr const char* kWizardHelp =
     "      --root DIR     the CD root, the folder the disc is made of\n"
     "\n";
 
-// The rules both window programs follow, after their options.
-constexpr const char* kFolderRules =
+// The rules each window program follows, after its options. The wizard
+// names no menu file, so only the editor's set folder can come from one.
+constexpr const char* kEditorRules =
     "The set folder is --set DIR; else, for a program copied (or linked) into a set folder,\n"
     "that folder; else, for an installed program, the folder of the menu file named, or the\n"
     "current directory. The CD root is --root DIR, else the nearest folder from the set\n"
     "folder upwards that holds an autorun.inf (in any letter case), else the set folder.\n"
-    "Exit status: 0, or 2 for a wrong option or folder.\n";
+    "Exit status: 0 when the editor was closed, the screen was too small or another editor\n"
+    "works on the set folder (each told in a message box); 1 when --try could not read the\n"
+    "menu file; 2 for a wrong option or folder.\n";
+
+constexpr const char* kWizardRules =
+    "The set folder is --set DIR; else, for a program copied (or linked) into a set folder,\n"
+    "that folder; else the current directory. The CD root is --root DIR, else the nearest\n"
+    "folder from the set folder upwards that holds an autorun.inf (in any letter case), else\n"
+    "the set folder.\n"
+    "Exit status: 0 when the wizard was finished or cancelled; 2 for a wrong option or folder.\n";
 
 WindowCommandLine refused(const QString& program, const QString& reason) {
     WindowCommandLine line;
@@ -68,7 +78,8 @@ WindowCommandLine readWindowCommandLine(WindowProgram program, const QStringList
     WindowCommandLine line;
     if (parser.isSet(help)) {
         line.outcome = WindowCommandLine::Outcome::help;
-        line.text = QLatin1String(editor ? kEditorHelp : kWizardHelp) + QLatin1String(kFolderRules);
+        line.text = editor ? QLatin1String(kEditorHelp) + QLatin1String(kEditorRules)
+                           : QLatin1String(kWizardHelp) + QLatin1String(kWizardRules);
         return line;
     }
     if (parser.isSet(version)) {

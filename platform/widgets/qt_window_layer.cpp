@@ -4,6 +4,7 @@
 #include "platform/files/file_lookup.h"
 #include "platform/files/file_patterns.h"
 #include "platform/files/pictures.h"
+#include "platform/widgets/box_place.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/message_text.h"
 #include "platform/widgets/screen_metrics.h"
@@ -87,8 +88,20 @@ void QtWindowLayer::placeBox(QWidget& box) const {
     // A box stands over its window when that window is shown. A box shown
     // before it (at start-up, before the panel appears) would stand over the
     // hidden window's place at the screen's edge; it stands centred instead.
-    if (!m_parent || !m_parent->isVisible())
+    if (!m_parent || !m_parent->isVisible()) {
         showCentredOnScreen(box);
+        return;
+    }
+    const QScreen* screen = m_parent->screen();
+    if (!screen)
+        return;
+    // The box's frame is known once it is shown; it keeps the place it is
+    // moved to when it runs modally afterwards.
+    if (box.windowModality() == Qt::NonModal)
+        box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    box.move(boxPlaceOverWindow(m_parent->window()->frameGeometry(), box.frameGeometry().size(),
+                                screen->availableGeometry()));
 }
 
 void QtWindowLayer::setParent(QWidget* parent) {

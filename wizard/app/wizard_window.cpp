@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -243,8 +244,16 @@ void WizardWindow::flashTick() {
 }
 
 void WizardWindow::cancel() {
+    close();
+}
+
+void WizardWindow::closeEvent(QCloseEvent* event) {
+    // Cancel and the window's frame (Alt+F4, the title bar, the taskbar)
+    // ask the same question: typed work is not lost without a word.
     if (m_state->requestExit(fromQString(m_cancel->text())))
-        close();
+        event->accept();
+    else
+        event->ignore();
 }
 
 void WizardWindow::showHelp() {

@@ -52,7 +52,7 @@ class WizardWindow : public QWidget, public WizardView {
     ClockTimer* highlightTimer() const { return m_timer1; }
     ClockTimer* flashTimer() const { return m_timer2; }
 
-    // Cancel (or Exit): closes the window when the state says the run ends.
+    // Cancel (or Exit): closes the window, which the state may refuse.
     void cancel();
     // Starts the command entry's flash: four ticks of 100 ms.
     void startCommandFlash();
@@ -63,6 +63,10 @@ class WizardWindow : public QWidget, public WizardView {
     bool isWindowShown() const override;
     void showStage() override;
     void startHighlightTimer(int intervalMs) override;
+
+  protected:
+    // Every close, by Cancel or by the window's frame, asks the state first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void createPages();

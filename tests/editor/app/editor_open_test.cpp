@@ -261,11 +261,15 @@ TEST(EditorOpen, OpenWithoutASelectionCountsAsCancel) {
     EditorModel& m = f.startEditor();
     m.panel().changeMenuCaption("Edited");
 
+    // The typed caption is a change, which Open offers to save first.
+    f.layer.answers = {false};
     f.view.dialogAnswers = {openAnswer("")};
     m.openMenu();
     EXPECT_EQ(m.currentMenuFile(), "orvamenu.ini");
     EXPECT_EQ(m.panel().menuCaption(), "Edited");
-    EXPECT_TRUE(f.layer.shown.empty());
+    EXPECT_EQ(f.layer.shown,
+              (std::vector<Shown>{{Kind::ask, "Do you wish to save changes to current INI?",
+                                   "Orvanta Menu Editor", MessageIcon::question}}));
 }
 
 TEST(EditorOpen, AFileGoneSinceTheListingIsNotFound) {
@@ -293,7 +297,11 @@ TEST(EditorExit, AsksOnlyWithUnsavedChanges) {
     f.layer.answers = {false, true};
     EXPECT_FALSE(m.exitEditor());
     EXPECT_TRUE(m.exitEditor());
+    // The editor is then on its way out: the windows that close after the
+    // first are not asked about again.
+    EXPECT_TRUE(m.exitEditor());
     EXPECT_EQ(f.layer.shown, (std::vector<Shown>{question, question}));
+    EXPECT_TRUE(f.layer.unexpected.empty());
 }
 
 TEST(EditorHelp, OpensTheHelpFileOrTellsItIsMissing) {
@@ -311,27 +319,37 @@ TEST(EditorHelp, OpensTheHelpFileOrTellsItIsMissing) {
     EXPECT_EQ(f.view.helpOpened, std::vector<std::string>{f.path("orvamenu.hlp")});
 }
 
-// When the desktop cannot show the help file, F1 says so instead of nothing.
+// When the desktop cannot show the help file, F1 says so instead of nothing,
+// with the icon the wizard's help messages have.
 TEST(EditorHelp, TellsWhatCameOfHandingTheFileToTheDesktop) {
     struct Case {
         const char* label;
         HelpOpening outcome;
         std::vector<std::string> messages;
+        MessageIcon icon;
     };
     const Case cases[] = {
-        {"opened", HelpOpening::opened, {}},
+        {"opened", HelpOpening::opened, {}, MessageIcon::none},
         {"gone before the opener ran",
          HelpOpening::fileMissing,
-         {"Help File is missing, please visit our site to get the latest version."}},
+         {"Help File is missing, please visit our site to get the latest version."},
+         MessageIcon::none},
         {"no opener installed",
          HelpOpening::noOpener,
          {"Unable to open the Help File ORVAMENU.HLP, no program to open it with is installed.\r"
-          "Please install xdg-utils and try again."}},
+          "Please install xdg-utils and try again."},
+         MessageIcon::information},
         {"opener failed",
          HelpOpening::openerFailed,
          {"Unable to open the Help File ORVAMENU.HLP, the desktop found no program to show it, or "
           "the program failed.\r"
-          "Please check which program opens .HLP files and try again."}},
+          "Please check which program opens .HLP files and try again."},
+         MessageIcon::information},
+        {"a Windows Help file",
+         HelpOpening::noReader,
+         {"Unable to open the Help File ORVAMENU.HLP, it is a Windows Help file.\r"
+          "No program to read Windows Help files exists on this system."},
+         MessageIcon::information},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -348,7 +366,7 @@ TEST(EditorHelp, TellsWhatCameOfHandingTheFileToTheDesktop) {
         EXPECT_EQ(f.messageTexts(), c.messages);
         for (const Shown& shown : f.layer.shown) {
             EXPECT_EQ(shown.title, "Orvanta Menu Editor");
-            EXPECT_EQ(shown.icon, MessageIcon::none);
+            EXPECT_EQ(shown.icon, c.icon);
         }
     }
 }

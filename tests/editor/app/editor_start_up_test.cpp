@@ -115,7 +115,9 @@ TEST(EditorStartUp, AFlagFileThatCannotBeWrittenShowsTheMessageAgain) {
     EXPECT_EQ(readBytes(f.dir.path() / "Orvedit.ini"), kFlagContent);
 }
 
-TEST(EditorStartUp, AnotherInstanceEndsAtOnceWithoutMessage) {
+// A second editor on the same set ends at once, but not without a word: the
+// author who started it would otherwise see nothing happen.
+TEST(EditorStartUp, AnotherInstanceEndsAtOnceAndSaysWhy) {
     EditorFixture f;
     std::filesystem::remove(f.dir.path() / "Orvedit.ini");
     EditorModel m(f.layer, f.directory(), 15);
@@ -129,7 +131,13 @@ TEST(EditorStartUp, AnotherInstanceEndsAtOnceWithoutMessage) {
     });
     EXPECT_TRUE(asked);
     EXPECT_EQ(outcome, StartUpOutcome::anotherInstanceRunning);
-    EXPECT_TRUE(f.layer.shown.empty());
+    EXPECT_EQ(f.layer.shown,
+              (std::vector<Shown>{{Kind::message,
+                                   "The Menu Editor is already open on the menu set in\r" +
+                                       f.directory() +
+                                       "\rOnly one editor works on a set folder at a time; use "
+                                       "the one that is open.",
+                                   "Orvanta Menu Editor", MessageIcon::information}}));
     EXPECT_EQ(f.view.panelShows, 0);
     EXPECT_FALSE(m.canvas().state().windowShown);
     EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "Orvedit.ini"));

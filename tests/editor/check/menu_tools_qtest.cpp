@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <future>
 
@@ -110,6 +111,22 @@ class MenuToolsTest : public QObject {
         QVERIFY(!findings->note()->isHidden());
         QCOMPARE(findings->note()->text(),
                  QString("The open menu has unsaved changes; the check reads the files as saved."));
+    }
+
+    // The panel stays on top of other windows; the wide findings window is
+    // a dialog transient for it, which the window system keeps above it.
+    void theFindingsStandAboveThePanel() {
+        Editor e;
+        e.windows->panel().show();
+        e.windows->tools().checkMenuSet();
+        e.windows->tools().waitForCheck();
+        FindingsWindow* findings = e.windows->tools().findingsWindow();
+        QVERIFY(findings->isVisible());
+        QVERIFY(findings->isWindow());
+        QCOMPARE(findings->windowType(), Qt::Dialog);
+        QCOMPARE(findings->windowHandle()->transientParent(), e.windows->panel().windowHandle());
+        // It opens beside the panel at the screen's left edge, not over it.
+        QCOMPARE(findings->frameGeometry().left(), e.windows->panel().frameGeometry().right() + 1);
     }
 
     void theNoteFollowsTheModifiedFlagWhileTheFindingsAreOpen() {

@@ -89,7 +89,8 @@ class ButtonPropertiesTest : public QObject {
             {"Text1(0)", {8, 24, 257, 19}, nullptr},
             {"Text1(1)", {8, 72, 257, 19}, nullptr},
             {"Text1(2)", {8, 120, 257, 19}, nullptr},
-            {"Text1(3)", {8, 168, 265, 81}, nullptr},
+            // Its right edge lines up with the boxes above it.
+            {"Text1(3)", {8, 168, 257, 81}, nullptr},
             {"Check1", {8, 264, 257, 17}, "Exit Orvanta when this button is clicked."},
             {"Command1", {8, 296, 81, 25}, "&OK"},
             {"Command3", {96, 296, 81, 25}, "&Cancel"},
@@ -366,6 +367,23 @@ class ButtonPropertiesTest : public QObject {
         QCOMPARE(ok, QRect(433 - 8 - 81, 392, 81, 25));
         QVERIFY(ok.top() > bottom);
         QCOMPARE(card.okButton()->text(), QString("&OK"));
+    }
+
+    // OK is drawn as the default button, so Return and Enter close the card
+    // as it does; Escape closes it too, as on any dialog.
+    void returnClosesTheCardAsOkDoes_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void returnClosesTheCardAsOkDoes() {
+        QFETCH(int, key);
+        QuickCommandCardWindow card(15, [](double, double) { return TwipPoint{0, 0}; });
+        QVERIFY(card.okButton()->isDefault());
+        card.show();
+        QTest::keyClick(&card, Qt::Key(key));
+        QVERIFY(!card.isVisible());
+        QCOMPARE(card.result(), int(QDialog::Accepted));
     }
 };
 

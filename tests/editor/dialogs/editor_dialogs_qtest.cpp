@@ -2,9 +2,11 @@
 #include "tests/editor/editor_windows_fixture.h"
 #include "tests/support/modal_answerer.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 using namespace orv;
@@ -73,6 +75,30 @@ class EditorDialogsTest : public QObject {
         QCOMPARE(QColor(s.textRed, s.textGreen, s.textBlue), QColor(255, 128, 0));
         QCOMPARE(QColor(s.labelRed, s.labelGreen, s.labelBlue), QColor(255, 128, 0));
         QVERIFY(e.model->flags().modified);
+    }
+
+    // The panel stays on top of other windows; the window system keeps a
+    // dialog that is transient for it above it, where an ordinary window
+    // would open under it with the picture's left part hidden.
+    void theColorPickerStandsAboveThePanel() {
+        Editor e;
+        e.windows->panel().show();
+        Qt::WindowType type = Qt::Widget;
+        QWindow* transientParent = nullptr;
+        QRect frame;
+        answerNextModal([&](QWidget* modal) {
+            type = modal->windowType();
+            transientParent = modal->windowHandle()->transientParent();
+            frame = modal->frameGeometry();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        e.windows->panel().findChild<QPushButton*>("Command8")->click();
+        QCOMPARE(type, Qt::Dialog);
+        QCOMPARE(transientParent, e.windows->panel().windowHandle());
+        // Wider than the panel at the screen's left edge, it opens beside it.
+        const QRect panel = e.windows->panel().frameGeometry();
+        QVERIFY(frame.width() > panel.width());
+        QCOMPARE(frame.left(), panel.right() + 1);
     }
 
     void withoutABackgroundThePickerShowsThePlaceholder() {

@@ -240,6 +240,32 @@ class DiscImageTest : public QObject {
         QCOMPARE(jolietListing(d.image()), listing);
     }
 
+    // A refused image, then the set repaired and made: the findings window,
+    // still open, shows the passing check, not the errors it had found.
+    void openFindingsFollowTheCheckThatPassed() {
+        DiscSet d(true);
+        d.f.layer.answers = {false};
+        d.maker().makeDiscImage();
+        d.maker().waitForStep();
+        FindingsWindow* findings = d.windows->tools().findingsWindow();
+        QVERIFY(findings->isVisible());
+        QCOMPARE(findings->list()->count(), 2);
+
+        writeBytes(d.root() + "/setup/missing.exe", "x");
+        d.f.layer.shown.clear();
+        d.f.layer.chosenFiles = {d.image()};
+        d.maker().makeDiscImage();
+        d.maker().waitForStep();
+        d.maker().waitForStep();
+        QVERIFY(d.f.layer.unexpected.empty());
+        QCOMPARE(d.outFiles(), std::vector<std::string>{"product.iso"});
+        QVERIFY(findings->isVisible());
+        QStringList rows;
+        for (int i = 0; i < findings->list()->count(); ++i)
+            rows << findings->list()->item(i)->text();
+        QCOMPARE(rows, QStringList{"Checked 1 menu: 0 errors, 0 warnings."});
+    }
+
     void cancelRemovesThePartialImageAndKeepsTheOlderOne() {
         DiscSet d;
         writeBytes(d.image(), "an older image");

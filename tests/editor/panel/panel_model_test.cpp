@@ -4,6 +4,7 @@
 #include "tests/core/test_files.h"
 #include "tests/support/scripted_window_layer.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace orv::testing {
@@ -208,15 +209,61 @@ TEST(PanelModel, ControlsThatLayOutTheCanvasAndThoseThatDoNot) {
     EXPECT_TRUE(f.panel.flags().modified);
 
     // None of these lays out the canvas or marks the menu modified.
+    f.panel.flags().loadingInProgress = false;
     f.panel.flags().modified = false;
-    f.panel.changeMenuCaption("Caption");
     f.panel.changeIniName("orvax.ini");
-    f.panel.setAnimateCaption(true);
     f.panel.showInformation();
     f.panel.hideInformation();
     EXPECT_EQ(f.layouts, 6);
-    EXPECT_EQ(f.titles, std::vector<std::string>{"Caption"});
     EXPECT_FALSE(f.panel.flags().modified);
+}
+
+// Save writes the menu's caption and "Animate Caption", so changing either
+// is work that Exit must not lose without a question; neither lays the
+// canvas out. Setting what the box already holds changes nothing, and a menu
+// being read leaves the flag to the read.
+TEST(PanelModel, CaptionAndAnimateCaptionMarkTheMenuModified) {
+    struct Case {
+        const char* name;
+        bool loading;
+        std::function<void(PanelModel&)> change;
+        bool modified;
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {"caption typed",
+         false,
+         [](PanelModel& p) { p.changeMenuCaption("Caption"); },
+         true,
+         {"Caption"}},
+        {"caption unchanged", false, [](PanelModel& p) { p.changeMenuCaption(""); }, false, {""}},
+        {"caption read",
+         true,
+         [](PanelModel& p) { p.changeMenuCaption("Caption"); },
+         false,
+         {"Caption"}},
+        {"Animate Caption ticked",
+         false,
+         [](PanelModel& p) { p.setAnimateCaption(true); },
+         true,
+         {}},
+        {"Animate Caption as it was",
+         false,
+         [](PanelModel& p) { p.setAnimateCaption(false); },
+         false,
+         {}},
+        {"Animate Caption read", true, [](PanelModel& p) { p.setAnimateCaption(true); }, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelFixture f;
+        f.panel.flags().loadingInProgress = c.loading;
+        f.panel.flags().modified = false;
+        c.change(f.panel);
+        EXPECT_EQ(bool(f.panel.flags().modified), c.modified);
+        EXPECT_EQ(f.titles, c.titles);
+        EXPECT_EQ(f.layouts, 0);
+    }
 }
 
 TEST(PanelModel, InformationTextHasItsEightParagraphs) {

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -172,19 +173,81 @@ class PanelWindowTest : public QObject {
         QVERIFY(!(editor.panel().windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
-    // Closing the panel by its frame ends the editor at once, even with
-    // unsaved changes: only Exit asks.
-    void closingByTheFrameEndsWithoutAQuestion() {
+    // Closing the panel or the canvas by its frame (Alt+F4, the title bar,
+    // the taskbar) asks what Exit asks when there are unsaved changes, and
+    // ends the editor at once otherwise. The window system's close request
+    // is what QWindow::close() delivers.
+    void closingByTheFrameAsksAsExitDoes_data() {
+        QTest::addColumn<bool>("onCanvas");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<bool>("ends");
+        for (const bool onCanvas : {false, true}) {
+            const QString window = onCanvas ? "canvas" : "panel";
+            QTest::addRow("%s, nothing changed", qPrintable(window))
+                << onCanvas << false << QList<bool>{} << true;
+            QTest::addRow("%s, changes, Yes", qPrintable(window))
+                << onCanvas << true << QList<bool>{true} << true;
+            QTest::addRow("%s, changes, No", qPrintable(window))
+                << onCanvas << true << QList<bool>{false} << false;
+        }
+    }
+    void closingByTheFrameAsksAsExitDoes() {
+        QFETCH(bool, onCanvas);
+        QFETCH(bool, changed);
+        QFETCH(QList<bool>, answers);
+        QFETCH(bool, ends);
         Editor editor;
-        editor.find<QScrollBar>("HScroll1")->setValue(4);
-        QVERIFY(editor.model->flags().modified);
+        if (changed)
+            editor.find<QScrollBar>("HScroll1")->setValue(4);
+        QCOMPARE(bool(editor.model->flags().modified), changed);
+        const orv::MenuDefinition before = editor.model->gatherMenuDefinition();
         int closes = 0;
         QObject::connect(&editor.panel(), &orv::PanelWindow::closed, [&] { ++closes; });
         editor.panel().show();
-        QVERIFY(editor.panel().close());
-        QCOMPARE(closes, 1);
-        QVERIFY(editor.f.layer.shown.empty());
+        QVERIFY(editor.canvas().isVisible());
+        editor.f.layer.answers.assign(answers.begin(), answers.end());
+        QWidget& window = onCanvas ? static_cast<QWidget&>(editor.canvas()) : editor.panel();
+        QCOMPARE(window.windowHandle()->close(), ends);
+
+        QVERIFY(editor.f.layer.unexpected.empty());
+        if (changed) {
+            QCOMPARE(editor.f.layer.shown.size(), std::size_t{1});
+            QCOMPARE(editor.f.layer.shown[0],
+                     (ScriptedWindowLayer::Shown{
+                         ScriptedWindowLayer::Kind::ask,
+                         "Are you sure you want to exit without Writing INI?",
+                         "Confirm Scrap Modifications", orv::MessageIcon::question}));
+        } else {
+            QVERIFY(editor.f.layer.shown.empty());
+        }
+        QCOMPARE(closes, ends ? 1 : 0);
+        QCOMPARE(editor.panel().isVisible(), !ends);
+        // The canvas goes with the program, when `closed` ends it.
+        QCOMPARE(editor.canvas().isVisible(), !(ends && onCanvas));
+        // "No" keeps the work as it was.
+        QCOMPARE(bool(editor.model->flags().modified), changed);
+        QVERIFY(editor.model->gatherMenuDefinition() == before);
+    }
+
+    // On the way out every window is closed once more; the author who said
+    // Yes is not asked again, and the editor ends.
+    void closingTheCanvasByItsFrameEndsTheEditorAfterOneQuestion() {
+        Editor editor;
+        editor.find<QScrollBar>("HScroll1")->setValue(3);
+        QObject::connect(&editor.panel(), &orv::PanelWindow::closed, [] { orv::requestQuit(); });
+        editor.panel().show();
+        editor.f.layer.answers = {true};
+        orv::clearQuitRequest();
+        QTimer::singleShot(0, [&] { editor.canvas().windowHandle()->close(); });
+        // Only a loop that nothing ends reaches this guard.
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+        QCOMPARE(orv::runUntilQuit(), 0);
+        orv::clearQuitRequest();
+        QCOMPARE(editor.f.layer.shown.size(), std::size_t{1});
+        QVERIFY(editor.f.layer.unexpected.empty());
         QVERIFY(!editor.panel().isVisible());
+        QVERIFY(!editor.canvas().isVisible());
     }
 
     void minimisingThePanelHidesTheCanvas() {
@@ -344,7 +407,8 @@ class PanelWindowTest : public QObject {
         Editor editor;
         QTest::keyClicks(editor.find<QLineEdit>("Text6"), "My Menu");
         QCOMPARE(editor.windows->canvas().windowTitle(), QString("My Menu"));
-        QVERIFY(!editor.model->flags().modified);
+        // Save writes the caption: it is work to keep.
+        QVERIFY(editor.model->flags().modified);
 
         // A caption of many megabytes is kept and saved whole; only the
         // title shows its beginning.
@@ -392,6 +456,33 @@ class PanelWindowTest : public QObject {
             QVERIFY2(black == pixel.black,
                      qPrintable(QString("pixel (%1, %2)").arg(pixel.at.x()).arg(pixel.at.y())));
         }
+    }
+
+    // A typed caption and a toggled "Animate Caption" are saved with the
+    // menu, so Exit asks before it loses them.
+    void exitAsksAfterCaptionChanges_data() {
+        QTest::addColumn<bool>("typeCaption");
+        QTest::newRow("caption typed") << true;
+        QTest::newRow("Animate Caption clicked") << false;
+    }
+    void exitAsksAfterCaptionChanges() {
+        QFETCH(bool, typeCaption);
+        Editor editor;
+        editor.panel().show();
+        QVERIFY(!editor.model->flags().modified);
+        if (typeCaption)
+            QTest::keyClicks(editor.find<QLineEdit>("Text6"), "Tour");
+        else
+            editor.find<QCheckBox>("Check1")->click();
+        QVERIFY(editor.model->flags().modified);
+        bool closed = false;
+        QObject::connect(&editor.panel(), &orv::PanelWindow::closed, [&] { closed = true; });
+        editor.f.layer.answers = {false};
+        editor.find<QPushButton>("Command1")->click();
+        QVERIFY(!closed);
+        QCOMPARE(editor.f.layer.shown.size(), std::size_t{1});
+        QCOMPARE(editor.f.layer.shown[0].title, std::string("Confirm Scrap Modifications"));
+        QVERIFY(editor.panel().isVisible());
     }
 
     void exitAsksOnlyWithChanges() {

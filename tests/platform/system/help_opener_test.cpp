@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
@@ -37,12 +38,16 @@ class HelpOpenerTest : public QObject {
         return outcome;
     }
 
+    // A help file that is neither text nor Windows Help, for the desktop to
+    // show, unless `bytes` says otherwise.
     static QString makeFile(const QTemporaryDir& root, const QString& directory,
-                            const QString& name) {
+                            const QString& name,
+                            const QByteArray& bytes = QByteArray("%PDF-1.4\n\x00\x01", 11)) {
         QDir(root.path()).mkpath(directory.isEmpty() ? "." : directory);
         const QString path = QDir(root.filePath(directory)).filePath(name);
         QFile help(path);
         help.open(QIODevice::WriteOnly);
+        help.write(bytes);
         return path;
     }
 
@@ -105,6 +110,60 @@ class HelpOpenerTest : public QObject {
         FakeOpener opener;
         QCOMPARE(open(root.filePath(name)), std::optional(HelpOpening::fileMissing));
         QVERIFY(opener.log().isEmpty());
+    }
+
+    // The bytes decide, not the name: ".hlp" is what every help file is
+    // called, and desktops take it for Windows Help.
+    void kindOfHelpFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kind");
+        const int text = int(orv::HelpFileKind::text);
+        const int winHelp = int(orv::HelpFileKind::winHelp);
+        const int other = int(orv::HelpFileKind::other);
+        QTest::newRow("empty") << QByteArray() << text;
+        QTest::newRow("CR LF text") << QByteArray("Help\r\n\r\nMore.\r\n") << text;
+        QTest::newRow("tabs, form feed, end mark") << QByteArray("a\tb\fc\n\x1A") << text;
+        QTest::newRow("Windows-1252 letters") << QByteArray("Men\xFC \x80 \xA9") << text;
+        QTest::newRow("UTF-8 letters") << QByteArray("Men\xC3\xBC") << text;
+        QTest::newRow("Windows Help") << QByteArray("\x3F\x5F\x03\x00\x1A\x02", 6) << winHelp;
+        QTest::newRow("Windows Help magic alone") << QByteArray("\x3F\x5F\x03\x00", 4) << winHelp;
+        QTest::newRow("three bytes of the magic") << QByteArray("\x3F\x5F\x03", 3) << other;
+        QTest::newRow("magic not at the start") << QByteArray("x\x3F\x5F\x03\x00", 5) << other;
+        QTest::newRow("a NUL in text") << QByteArray("Help\x00", 5) << other;
+        QTest::newRow("an escape in text") << QByteArray("Help\x1B[1m") << other;
+    }
+    void kindOfHelpFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kind);
+        QCOMPARE(int(orv::helpFileKind(std::string_view(bytes.constData(), bytes.size()))), kind);
+    }
+
+    // A text file and a Windows Help file never reach the desktop's opener.
+    void textAndWindowsHelpStayHere_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<HelpOpening>("outcome");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("text") << QByteArray("Help\r\n") << HelpOpening::opened << "Help\n";
+        QTest::newRow("Windows Help")
+            << QByteArray("\x3F\x5F\x03\x00\x1A", 5) << HelpOpening::noReader << QString();
+    }
+    void textAndWindowsHelpStayHere() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(HelpOpening, outcome);
+        QFETCH(QString, shown);
+        QTemporaryDir root;
+        const QString path = makeFile(root, "", "orvamenu.hlp", bytes);
+        FakeOpener opener;
+        QWidget owner;
+        std::optional<HelpOpening> told;
+        orv::openHelpFile(path.toStdString(), &owner, [&](HelpOpening o) { told = o; });
+        // Told at once: nothing was started.
+        QCOMPARE(told, std::optional(outcome));
+        QVERIFY(opener.log().isEmpty());
+        auto* box = owner.findChild<QPlainTextEdit*>("HelpTextBox");
+        QCOMPARE(box != nullptr, !shown.isEmpty());
+        if (box)
+            QCOMPARE(box->toPlainText(), shown);
     }
 
     void nothingIsToldOnceTheOwnerIsGone() {

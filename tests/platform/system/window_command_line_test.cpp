@@ -135,23 +135,50 @@ class WindowCommandLineTest : public QObject {
         QCOMPARE(fromMain.menuFile.value_or("-"), menuFile);
     }
 
+    // The exit statuses are those of the manual pages, and the wizard, which
+    // takes no menu file, names none in its rules.
     void helpNamesEveryOptionAndTheFolderRules_data() {
         QTest::addColumn<WindowProgram>("program");
         QTest::addColumn<QString>("usage");
-        QTest::newRow("editor") << WindowProgram::editor
-                                << "usage: Orvedit [--set DIR] [--root DIR] [MENU_FILE]\n"
-                                   "       Orvedit --try [--set DIR] [--root DIR] [NAME]\n";
-        QTest::newRow("wizard") << WindowProgram::wizard
-                                << "usage: Orvsetup [--set DIR] [--root DIR]\n";
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("editor")
+            << WindowProgram::editor
+            << "usage: Orvedit [--set DIR] [--root DIR] [MENU_FILE]\n"
+               "       Orvedit --try [--set DIR] [--root DIR] [NAME]\n"
+            << "that folder; else, for an installed program, the folder of the menu file named, "
+               "or the\n"
+               "current directory. The CD root is --root DIR, else the nearest folder from the "
+               "set\n"
+               "folder upwards that holds an autorun.inf (in any letter case), else the set "
+               "folder.\n"
+               "Exit status: 0 when the editor was closed, the screen was too small or another "
+               "editor\n"
+               "works on the set folder (each told in a message box); 1 when --try could not "
+               "read the\n"
+               "menu file; 2 for a wrong option or folder.\n";
+        QTest::newRow("wizard")
+            << WindowProgram::wizard << "usage: Orvsetup [--set DIR] [--root DIR]\n"
+            << "The set folder is --set DIR; else, for a program copied (or linked) into a set "
+               "folder,\n"
+               "that folder; else the current directory. The CD root is --root DIR, else the "
+               "nearest\n"
+               "folder from the set folder upwards that holds an autorun.inf (in any letter "
+               "case), else\n"
+               "the set folder.\n"
+               "Exit status: 0 when the wizard was finished or cancelled; 2 for a wrong option or "
+               "folder.\n";
     }
     void helpNamesEveryOptionAndTheFolderRules() {
         QFETCH(WindowProgram, program);
         QFETCH(QString, usage);
+        QFETCH(QString, ending);
         for (const QString& option : {QString("--help"), QString("-h")}) {
             const WindowCommandLine line = orv::readWindowCommandLine(program, {"x", option});
             QCOMPARE(line.outcome, Outcome::help);
             QCOMPARE(line.exitStatus, 0);
             QVERIFY(line.text.startsWith(usage));
+            QVERIFY(line.text.endsWith(ending));
+            QCOMPARE(line.text.contains("menu file"), program == WindowProgram::editor);
             QStringList named{"--help",      "--version",         "--set DIR",     "--root DIR",
                               "autorun.inf", "The set folder is", "The CD root is"};
             if (program == WindowProgram::editor)

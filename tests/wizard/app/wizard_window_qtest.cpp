@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace orv {
 namespace {
@@ -80,6 +81,8 @@ class WizardWindowTest : public QObject {
     void emptyCaptionIsRefusedOnNext();
     void twentiethButtonDisablesTheChoice();
     void cancelAsksOnlyAfterAStep();
+    void closingByTheFrameAsksAsCancelDoes_data();
+    void closingByTheFrameAsksAsCancelDoes();
     void defaultBackgroundIsChosenAtStart_data();
     void defaultBackgroundIsChosenAtStart();
     void typedBackgroundNameIsKept();
@@ -101,6 +104,8 @@ class WizardWindowTest : public QObject {
     void helpKeyWithoutTheHelpFile();
     void helpKeyWhenTheDesktopCannotShowTheFile_data();
     void helpKeyWhenTheDesktopCannotShowTheFile();
+    void helpKeyOnTextAndWindowsHelpFiles_data();
+    void helpKeyOnTextAndWindowsHelpFiles();
     void screenshots();
 };
 
@@ -382,6 +387,57 @@ void WizardWindowTest::cancelAsksOnlyAfterAStep() {
     QCOMPARE(m_layer->shown.size(), std::size_t{2});
     QCOMPARE(m_layer->shown[1].text,
              std::string("Are you sure you wish to exit the\rWizard without saving your work?"));
+}
+
+// The window's frame (Alt+F4, the title bar, the taskbar) asks what Cancel
+// asks; the window system's close request is what QWindow::close() delivers.
+void WizardWindowTest::closingByTheFrameAsksAsCancelDoes_data() {
+    QTest::addColumn<int>("nextCount");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("cancelText");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("before any step") << 0 << ""
+                                     << "&Cancel" << QList<bool>{} << true;
+    QTest::newRow("caption typed, Yes") << 3 << "My menu"
+                                        << "&Cancel" << QList<bool>{true} << true;
+    QTest::newRow("caption typed, No") << 3 << "My menu"
+                                       << "&Cancel" << QList<bool>{false} << false;
+    QTest::newRow("after a save") << 3 << "My menu"
+                                  << "E&xit" << QList<bool>{} << true;
+}
+
+void WizardWindowTest::closingByTheFrameAsksAsCancelDoes() {
+    QFETCH(int, nextCount);
+    QFETCH(QString, caption);
+    QFETCH(QString, cancelText);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, ends);
+    WizardWindow& window = open({}, true);
+    steps(nextCount);
+    auto* text2 = qobject_cast<QLineEdit*>(child("Text2"));
+    QVERIFY(text2);
+    if (!caption.isEmpty())
+        QTest::keyClicks(text2, caption);
+    window.cancelButton()->setText(cancelText);
+    m_layer->answers.assign(answers.begin(), answers.end());
+
+    QCOMPARE(window.windowHandle()->close(), ends);
+    QVERIFY(m_layer->unexpected.empty());
+    QCOMPARE(window.isVisible(), !ends);
+    if (answers.isEmpty()) {
+        QVERIFY(m_layer->shown.empty());
+        return;
+    }
+    QCOMPARE(m_layer->shown.size(), std::size_t{1});
+    QCOMPARE(m_layer->shown[0],
+             (ScriptedWindowLayer::Shown{
+                 ScriptedWindowLayer::Kind::ask,
+                 "Are you sure you wish to exit the\rWizard without saving your work?",
+                 "Orvanta Setup Wizard", MessageIcon::question}));
+    // "No" keeps the author where they were, with what they typed.
+    QCOMPARE(window.state().currentStage(), nextCount);
+    QCOMPARE(text2->text(), caption);
 }
 
 void WizardWindowTest::defaultBackgroundIsChosenAtStart_data() {
@@ -744,6 +800,11 @@ void WizardWindowTest::helpKeyWhenTheDesktopCannotShowTheFile() {
     QFETCH(bool, installed);
     QFETCH(QString, message);
     WizardWindow& window = open({"orva-G.HLP"});
+    // Neither text nor Windows Help: the desktop's to show.
+    QFile help(m_directory.path() + "/orva-G.HLP");
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.write(QByteArray("%PDF-1.4\n\x00\x01\x02", 12));
+    help.close();
     testing::FakeOpener opener(ending, installed);
     window.showHelp();
     // The outcome is told when the opener has ended and is gone.
@@ -757,6 +818,63 @@ void WizardWindowTest::helpKeyWhenTheDesktopCannotShowTheFile() {
     QCOMPARE(m_layer->shown[0].text, message.toStdString());
     QCOMPARE(m_layer->shown[0].title, std::string("Orvanta Setup Wizard"));
     QCOMPARE(m_layer->shown[0].icon, MessageIcon::information);
+}
+
+// A help file of plain text is shown in a read-only window of the wizard's
+// own, above the wizard; a Windows Help file, which nothing here can show, is
+// told with the icon of the other help messages. Neither goes to the desktop.
+void WizardWindowTest::helpKeyOnTextAndWindowsHelpFiles_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shownText");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("plain text, CR LF") << QByteArray("Setup Wizard - Help\r\n\r\nStep one.\r\n")
+                                       << "Setup Wizard - Help\n\nStep one.\n"
+                                       << QString();
+    QTest::newRow("Windows-1252 text with an end mark")
+        << QByteArray("Men\xFC\tcolumn\r\n\x1A") << QString::fromUtf8("Menü\tcolumn\n")
+        << QString();
+    QTest::newRow("UTF-8 text") << QByteArray("Men\xC3\xBC\n") << QString::fromUtf8("Menü\n")
+                                << QString();
+    QTest::newRow("Windows Help")
+        << QByteArray("\x3F\x5F\x03\x00\x1A\x02\x00\x00", 8) << QString()
+        << "Unable to open the Help File orva-G.HLP, it is a Windows Help file.\r"
+           "No program to read Windows Help files exists on this system.";
+}
+
+void WizardWindowTest::helpKeyOnTextAndWindowsHelpFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shownText);
+    QFETCH(QString, message);
+    WizardWindow& window = open({"orva-G.HLP"}, true);
+    QFile help(m_directory.path() + "/orva-G.HLP");
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.write(bytes);
+    help.close();
+    testing::FakeOpener opener;
+    window.showHelp();
+    QVERIFY(opener.log().isEmpty());
+    auto* shown = window.findChild<QWidget*>("HelpText", Qt::FindDirectChildrenOnly);
+    if (!message.isEmpty()) {
+        QVERIFY(!shown);
+        QCOMPARE(m_layer->shown.size(), std::size_t{1});
+        QCOMPARE(m_layer->shown[0], (ScriptedWindowLayer::Shown{
+                                        ScriptedWindowLayer::Kind::message, message.toStdString(),
+                                        "Orvanta Setup Wizard", MessageIcon::information}));
+        return;
+    }
+    QVERIFY(m_layer->shown.empty());
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->windowTitle(), QString("orva-G.HLP"));
+    QCOMPARE(shown->windowType(), Qt::Dialog);
+    QCOMPARE(shown->windowHandle()->transientParent(), window.windowHandle());
+    auto* box = shown->findChild<QPlainTextEdit*>("HelpTextBox");
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(box->toPlainText(), shownText);
+
+    // F1 again fills the same window.
+    window.showHelp();
+    QCOMPARE(window.findChildren<QWidget*>("HelpText", Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 void WizardWindowTest::flashEndsAfterFourTicks() {
