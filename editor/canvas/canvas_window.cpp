@@ -4,6 +4,7 @@
 #include "editor/canvas/inverted_shape.h"
 #include "editor/canvas/placeholder_picture.h"
 #include "platform/files/pictures.h"
+#include "platform/widgets/control_names.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/label_text.h"
 #include "platform/widgets/message_text.h"
@@ -32,10 +33,6 @@ Qt::CursorShape cursorShape(SizingPointer pointer) {
         return Qt::SizeHorCursor;
     }
     return Qt::ArrowCursor;
-}
-
-QString indexedName(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
 // Moves over an element must not reach the canvas window behind it, which

@@ -2,8 +2,8 @@
 
 #include "editor/app/editor_model.h"
 #include "editor/canvas/canvas_window.h"
-#include "editor/check/disc_image_maker.h"
 #include "editor/check/findings_window.h"
+#include "editor/disc/disc_image_maker.h"
 #include "editor/panel/panel_window.h"
 #include "editor/tryout/tryout_window.h"
 

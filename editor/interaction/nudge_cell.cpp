@@ -1,5 +1,6 @@
 #include "editor/interaction/nudge_cell.h"
 
+#include "platform/widgets/control_names.h"
 #include "show/geometry.h"
 
 #include <QPainter>
@@ -29,7 +30,7 @@ NudgeCellPlace nudgeCellPlace(int cell) {
 }
 
 NudgeCell::NudgeCell(int cell, int twipsPerPixel, QWidget* frame) : QWidget(frame), m_cell(cell) {
-    setObjectName(QStringLiteral("Nudge(%1)").arg(cell));
+    setObjectName(indexedName("Nudge", cell));
     const NudgeCellPlace place = nudgeCellPlace(cell);
     setGeometry(pixelPosition(place.left, twipsPerPixel), pixelPosition(place.top, twipsPerPixel),
                 pixelExtent(place.width, twipsPerPixel), pixelExtent(place.height, twipsPerPixel));

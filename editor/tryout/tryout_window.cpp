@@ -4,6 +4,7 @@
 #include "editor/canvas/placeholder_picture.h"
 #include "platform/files/pictures.h"
 #include "platform/system/quit_request.h"
+#include "platform/widgets/control_names.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/label_text.h"
 #include "platform/widgets/message_text.h"
@@ -57,7 +58,7 @@ TryoutWindow::TryoutWindow(TryoutModel& model, QWidget* parent)
 
     for (int k = 0; k < kButtonSlots; ++k) {
         auto* button = new QPushButton(this);
-        button->setObjectName(QStringLiteral("Button(%1)").arg(k));
+        button->setObjectName(indexedName("Button", k));
         if (m_buttonStyle)
             button->setStyle(m_buttonStyle);
         button->setAutoDefault(false);

@@ -4,6 +4,7 @@
 #include "core/component_entry.h"
 #include "core/text_format.h"
 #include "core/text_format_profile.h"
+#include "platform/widgets/control_names.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/message_text.h"
 
@@ -73,7 +74,7 @@ void TextFormatPage::buildColourFrame(QWidget* page, const TwipsPlacer& placer) 
     for (int i = 0; i < 3; ++i) {
         const double top = 360 + 240 * i;
         auto* square = new QFrame(frame);
-        square->setObjectName(QString("component(%1)").arg(i));
+        square->setObjectName(indexedName("component", i));
         fillWith(square, kPureComponents[i]);
         placer.place(square, 120, top, 255, 255);
 

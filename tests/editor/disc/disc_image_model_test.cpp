@@ -2,7 +2,7 @@
 // check, where the image goes, the set's last image, and the closing message.
 
 #include "core/application_titles.h"
-#include "editor/check/disc_image_model.h"
+#include "editor/disc/disc_image_model.h"
 #include "tests/core/test_files.h"
 #include "tests/support/scripted_window_layer.h"
 

@@ -4,9 +4,9 @@
 // and the closing message. Every image is read back by xorriso, a reader
 // that is not the writer.
 
-#include "editor/check/disc_image_maker.h"
 #include "editor/check/findings_window.h"
 #include "editor/check/menu_tools.h"
+#include "editor/disc/disc_image_maker.h"
 #include "platform/system/clock.h"
 #include "tests/checker/menu_set_fixture.h"
 #include "tests/editor/editor_windows_fixture.h"

@@ -1,4 +1,4 @@
-#include "editor/check/disc_image_model.h"
+#include "editor/disc/disc_image_model.h"
 
 #include "core/application_titles.h"
 #include "core/atomic_file.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "disc/disc_plan.h"
-#include "editor/check/disc_image_model.h"
 #include "editor/check/progress_window.h"
+#include "editor/disc/disc_image_model.h"
 
 #include <QObject>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "editor/check/disc_image_maker.h"
+#include "editor/disc/disc_image_maker.h"
 
 #include "disc/fit_report.h"
 #include "editor/app/editor_model.h"
