@@ -71,51 +71,19 @@ char32_t foldLetter(char32_t c) {
     return c;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 } // namespace
 
 std::string foldCdNameCase(const std::string& name) {
     std::string folded;
-    const auto byte = [&name](std::size_t i) { return static_cast<unsigned char>(name[i]); };
     for (std::size_t i = 0; i < name.size();) {
-        const unsigned char lead = byte(i);
-        const std::size_t length = lead < 0x80                   ? 1
-                                   : lead >= 0xC2 && lead < 0xE0 ? 2
-                                   : lead >= 0xE0 && lead < 0xF0 ? 3
-                                   : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                                 : 0;
-        bool valid = length != 0 && i + length <= name.size();
-        char32_t c = length == 1   ? lead
-                     : length == 2 ? lead & 0x1F
-                     : length == 3 ? lead & 0x0F
-                                   : lead & 0x07;
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            valid = (byte(i + k) & 0xC0) == 0x80;
-            c = (c << 6) | (byte(i + k) & 0x3F);
-        }
-        if (!valid) {
-            folded += name[i++];
+        const std::size_t start = i;
+        const std::int32_t c = readUtf8(name, i);
+        if (c < 0) {
+            i = start + 1;
+            folded += name[start];
             continue;
         }
-        appendUtf8(folded, foldLetter(c));
-        i += length;
+        appendUtf8(folded, foldLetter(static_cast<char32_t>(c)));
     }
     return folded;
 }

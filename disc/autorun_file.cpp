@@ -2,6 +2,7 @@
 
 #include "checker/cd_names.h"
 #include "core/file_names.h"
+#include "core/utf8_text.h"
 #include "core/windows1252.h"
 
 #include <filesystem>
@@ -58,24 +59,6 @@ std::optional<std::string> fileUnderRoot(const std::string& cdRoot, const std::s
     for (const char c : lookup.onDisk)
         path += c == '\\' ? '/' : c;
     return path;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The text of an autorun file as UTF-8. Windows' own tools write it in

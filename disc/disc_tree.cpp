@@ -1,5 +1,7 @@
 #include "disc/disc_tree.h"
 
+#include "core/utf8_text.h"
+
 #include "checker/cd_names.h"
 #include "core/file_names.h"
 
@@ -279,48 +281,23 @@ class Walk {
 // for anything it cannot hold.
 std::u16string jolietUnits(const std::string& name) {
     std::u16string units;
-    const auto byte = [&name](std::size_t i) { return static_cast<unsigned char>(name[i]); };
     for (std::size_t i = 0; i < name.size();) {
-        const unsigned char lead = byte(i);
-        const std::size_t length = lead < 0x80                   ? 1
-                                   : lead >= 0xC2 && lead < 0xE0 ? 2
-                                   : lead >= 0xE0 && lead < 0xF0 ? 3
-                                   : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                                 : 0;
-        bool valid = length != 0 && i + length <= name.size();
-        char32_t c = length == 1   ? lead
-                     : length == 2 ? lead & 0x1F
-                     : length == 3 ? lead & 0x0F
-                                   : lead & 0x07;
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            valid = (byte(i + k) & 0xC0) == 0x80;
-            c = (c << 6) | (byte(i + k) & 0x3F);
-        }
-        // Surrogates and overlong forms are no UTF-8 either.
-        valid = valid && !(c >= 0xD800 && c < 0xE000) && !(length == 3 && c < 0x800) &&
-                !(length == 4 && (c < 0x10000 || c > 0x10FFFF));
+        const std::size_t start = i;
+        const std::int32_t c = readUtf8(name, i);
+        const bool valid = c >= 0;
+        if (!valid)
+            i = start + 1;
         const bool held = valid && c >= 0x20 && c < 0x10000 && c != '*' && c != '/' && c != ':' &&
                           c != ';' && c != '?' && c != '\\';
         units += held ? static_cast<char16_t>(c) : u'_';
-        i += valid ? length : 1;
     }
     return units;
 }
 
 std::string utf8Of(const std::u16string& units) {
     std::string text;
-    for (const char16_t u : units) {
-        if (u < 0x80) {
-            text += static_cast<char>(u);
-        } else if (u < 0x800) {
-            text += static_cast<char>(0xC0 | (u >> 6));
-            text += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            text += static_cast<char>(0xE0 | (u >> 12));
-            text += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
+    for (const char16_t u : units)
+        appendUtf8(text, u);
     return text;
 }
 

@@ -59,6 +59,41 @@ TEST(Utf8Text, WritesEachCodePointInItsShortestForm) {
     EXPECT_EQ(nul, std::string(1, '\0'));
 }
 
+TEST(Utf8Text, ReadsOneCharacterAndRefusesWhatIsNoUtf8) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::int32_t codePoint;
+        std::size_t next; // where reading goes on; for a refusal, at least past the first byte
+    };
+    const Case cases[] = {
+        {"ASCII", "Ab", 'A', 1},
+        {"two bytes", "\xC3\xA9x", 0xE9, 2},
+        {"three bytes", "\xE2\x82\xAC", 0x20AC, 3},
+        {"four bytes", "\xF0\x9F\x98\x80", 0x1F600, 4},
+        {"the last code point", "\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+        {"overlong two bytes", "\xC0\x80", -1, 1},
+        {"overlong three bytes", "\xE0\x80\x80", -1, 1},
+        {"a surrogate", "\xED\xA0\x80", -1, 1},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", -1, 1},
+        {"cut short", "\xE2\x82", -1, 1},
+        {"a lone continuation byte",
+         "\x80"
+         "A",
+         -1, 1},
+        {"a lead byte before ASCII", "\xC3(", -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t at = 0;
+        EXPECT_EQ(readUtf8(c.text, at), c.codePoint);
+        if (c.codePoint >= 0)
+            EXPECT_EQ(at, c.next);
+        else
+            EXPECT_GE(at, c.next);
+    }
+}
+
 TEST(Utf8Text, ABitmapNameOfFewerThanFourCharactersCountsAsMissing) {
     struct Case {
         std::string name;
