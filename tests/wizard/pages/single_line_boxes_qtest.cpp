@@ -51,19 +51,15 @@ class SingleLineBoxesTest : public QObject {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("cursor");
-        const QString megabyte = QString(1 << 20, QLatin1Char('m')) + "end";
+        // The whole table of pastes is tried on one box made this way, in the
+        // platform's tests; here each box takes a break into its middle and a
+        // megabyte of lines, and hands on what it shows.
         const struct {
             const char* what;
             QString before, pasted, after;
             int cursor;
         } pastes[] = {
-            {"CR LF", "|", "Two\r\nLines", "Two Lines", 9},
-            {"lone LF", "|", "Two\nLines", "Two Lines", 9},
-            {"lone CR", "|", "Two\rLines", "Two Lines", 9},
-            {"two breaks in a row", "|", "A\r\n\r\nB\n", "A  B ", 5},
             {"into the middle", "ab|cd", "x\r\ny", "abx ycd", 5},
-            {"no break", "ab|", "c d", "abc d", 5},
-            {"a megabyte", "|", megabyte, megabyte, int(megabyte.size())},
             {"a megabyte of lines", "|", QString("a\r\n").repeated(1 << 18),
              QString("a ").repeated(1 << 18), 1 << 19},
         };
