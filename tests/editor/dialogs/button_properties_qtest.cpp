@@ -157,7 +157,8 @@ class ButtonPropertiesTest : public QObject {
                                     0);
         ButtonPropertiesWindow window(model, 15);
         window.show();
-        QTest::qWait(20);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents(); // the place taken again once shown
         QCOMPARE(window.frameGeometry().size(), QSize(277, 334));
         QCOMPARE(window.frameGeometry().topLeft(), place);
     }

@@ -63,7 +63,8 @@ class ColourPickerTest : public QObject {
         QFETCH(int, outerWidth);
         Picker p(width, height);
         ColourPickerWindow& w = *p.window;
-        QTest::qWait(20);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents(); // the place taken again once shown
         QCOMPARE(w.windowTitle(), QString("Color Picker"));
         QCOMPARE(w.size(), client);
         QCOMPARE(w.frameGeometry().width(), outerWidth);

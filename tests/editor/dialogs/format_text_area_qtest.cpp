@@ -275,7 +275,8 @@ class FormatTextAreaTest : public QObject {
 
     void standsCentredFivePixelsFromTheRightEdge() {
         Dialog d;
-        QTest::qWait(20);
+        QVERIFY(QTest::qWaitForWindowExposed(d.window.get()));
+        QCoreApplication::processEvents(); // the place taken again once shown
         // 337 x 306 pixels and the offscreen platform's 2-pixel frame.
         QCOMPARE(d.window->frameGeometry(), QRect(1024 - 341 - 5, (768 - 310) / 2, 341, 310));
     }

@@ -247,7 +247,7 @@ class TryoutWindowTest : public QObject {
         const long before = peakKiB();
         QVERIFY(r.model.start("orvamenu.ini"));
         r.window.showScene();
-        QTest::qWait(10);
+        QVERIFY(QTest::qWaitForWindowExposed(&r.window));
         const long grown = peakKiB() - before;
 
         QCOMPARE(r.window.geometry(), window);

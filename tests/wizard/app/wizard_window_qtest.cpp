@@ -58,7 +58,7 @@ class WizardWindowTest : public QObject {
         m_window->startUp();
         if (show) {
             m_window->show();
-            QTest::qWait(20);
+            [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(m_window.get());
         }
         return *m_window;
     }
@@ -686,7 +686,7 @@ void WizardWindowTest::sweepLeavesYellowLeftAndRedColumnRight() {
     WizardWindow& window = open({}, true);
     HighlightBox* box = window.controls().highlightBoxes[0];
     QTRY_VERIFY(!window.highlightTimer()->isActive());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     const QImage& pixels = box->pixels();
     QCOMPARE(box->labelRect(), QRect(0, 0, 255, 17));
     QCOMPARE(pixels.pixelColor(0, 0), QColor(255, 255, 0));
@@ -906,7 +906,8 @@ void WizardWindowTest::screenshots() {
     WizardWindow& window = open({"aardvark.bmp", "Back01.bmp", "logo.bmp"}, true);
     const auto save = [&](int stage) {
         QTRY_VERIFY(!window.highlightTimer()->isActive());
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
         QVERIFY(window.grab().save(QString("%1/wizard_stage_%2.png").arg(target).arg(stage)));
     };
     save(0);
