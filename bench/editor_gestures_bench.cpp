@@ -25,7 +25,7 @@ struct BenchGestures : orv::bench::TwentyButtonCanvas {
 // The pointer goes back and forth by a pixel, so the strip stays in place.
 void stripDragMove(benchmark::State& state, bool withWindow) {
     BenchGestures g(withWindow);
-    g.interaction.onButtonPress(0, orv::kRightButton, 150, 150);
+    g.interaction.onButtonPress(0, orv::MouseButton::right, 150, 150);
     for (int i = 0; i < 6; ++i)
         g.interaction.onButtonMove(0, 150, 150);
     double x = 165;

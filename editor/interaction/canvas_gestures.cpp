@@ -15,17 +15,17 @@
 namespace orv {
 namespace {
 
-// The model's number for a mouse button; 0 for one it does not know.
-int modelButton(Qt::MouseButton button) {
+// The model's mouse button; none for one it does not know.
+MouseButton modelButton(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
-        return kLeftButton;
+        return MouseButton::left;
     case Qt::RightButton:
-        return kRightButton;
+        return MouseButton::right;
     case Qt::MiddleButton:
-        return kMiddleButton;
+        return MouseButton::middle;
     default:
-        return 0;
+        return MouseButton::none;
     }
 }
 
@@ -142,7 +142,7 @@ void CanvasGestures::buttonEvent(int slot, QEvent* event) {
     const auto [x, y] = twips(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (const int button = modelButton(mouse->button()))
+        if (const MouseButton button = modelButton(mouse->button()); button != MouseButton::none)
             m_interaction.onButtonPress(slot, button, x, y);
         break;
     case QEvent::MouseMove:
@@ -159,7 +159,7 @@ void CanvasGestures::buttonEvent(int slot, QEvent* event) {
             pushButton->setDown(!doubleClick &&
                                 pushButton->rect().contains(mouse->position().toPoint()));
         }
-        if (const int button = modelButton(mouse->button()))
+        if (const MouseButton button = modelButton(mouse->button()); button != MouseButton::none)
             m_interaction.onButtonRelease(slot, button);
         break;
     }
@@ -170,8 +170,8 @@ void CanvasGestures::textAreaEvent(QEvent* event) {
     const auto [x, y] = twips(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (const int button = modelButton(mouse->button())) {
-            m_labelPressed = button == kLeftButton;
+        if (const MouseButton button = modelButton(mouse->button()); button != MouseButton::none) {
+            m_labelPressed = button == MouseButton::left;
             m_interaction.onTextAreaPress(button, x, y);
         }
         break;
@@ -226,7 +226,7 @@ void CanvasGestures::controlEvent(QEvent* event) {
     const auto [x, y] = twips(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (const int button = modelButton(mouse->button()))
+        if (const MouseButton button = modelButton(mouse->button()); button != MouseButton::none)
             m_interaction.onControlPress(button, x, y);
         break;
     case QEvent::MouseMove:

@@ -62,7 +62,7 @@ bool CanvasInteraction::selectButton(int slot) {
 
 // --- Menu buttons --------------------------------------------------------
 
-void CanvasInteraction::onButtonPress(int slot, int button, double x, double y) {
+void CanvasInteraction::onButtonPress(int slot, MouseButton button, double x, double y) {
     if (slot < 0 || slot >= kCanvasSlots)
         return;
     endHold();
@@ -72,7 +72,7 @@ void CanvasInteraction::onButtonPress(int slot, int button, double x, double y) 
     m_state.pressButton = button;
     m_state.pressX = x;
     m_state.pressY = wholeTwips(y);
-    if (button == kRightButton)
+    if (button == MouseButton::right)
         m_state.suppressClick = true;
 }
 
@@ -80,7 +80,7 @@ void CanvasInteraction::onButtonMove(int slot, double x, double y) {
     if (slot < 0 || slot >= kCanvasSlots)
         return;
     countUp(m_state.moveCount);
-    if (m_state.pressButton == kRightButton && m_state.moveCount > kMovesBeforeDrag) {
+    if (m_state.pressButton == MouseButton::right && m_state.moveCount > kMovesBeforeDrag) {
         m_state.suppressClick = true;
         const double dx = x - m_state.pressX;
         const double dy = y - m_state.pressY;
@@ -92,23 +92,23 @@ void CanvasInteraction::onButtonMove(int slot, double x, double y) {
                 repaintCanvas();
             m_state.dragRepaintCount = 0;
         }
-    } else if (m_state.pressButton == kLeftButton) {
+    } else if (m_state.pressButton == MouseButton::left) {
         const double threshold = double(kDragThresholdPixels) * m_canvas.state().twipsPerPixel;
         if (std::abs(m_state.pressX - x) > threshold || std::abs(m_state.pressY - y) > threshold)
-            m_state.pressButton = kRightButton;
+            m_state.pressButton = MouseButton::right;
     }
 }
 
-void CanvasInteraction::onButtonRelease(int slot, int button) {
+void CanvasInteraction::onButtonRelease(int slot, MouseButton button) {
     if (slot < 0 || slot >= kCanvasSlots || m_held != Held::button)
         return;
     releaseButton(button);
 }
 
-void CanvasInteraction::releaseButton(int button) {
-    if (button == kRightButton)
+void CanvasInteraction::releaseButton(MouseButton button) {
+    if (button == MouseButton::right)
         m_state.suppressClick = false;
-    m_state.pressButton = 0;
+    m_state.pressButton = MouseButton::none;
     m_state.moveCount = 0;
     m_state.pressX = 0;
     m_state.pressY = 0;
@@ -146,12 +146,12 @@ void CanvasInteraction::deselectTextArea() {
     m_canvas.setSelectionShown(false);
 }
 
-void CanvasInteraction::onTextAreaPress(int button, double x, double y) {
+void CanvasInteraction::onTextAreaPress(MouseButton button, double x, double y) {
     endHold();
     selectTextArea();
     m_held = Held::textArea;
     m_heldButton = button;
-    if (button != kLeftButton) {
+    if (button != MouseButton::left) {
         m_state.pressX = -2;
         return;
     }
@@ -259,10 +259,10 @@ void CanvasInteraction::onHandleRelease() {
 
 // --- The minimise/exit control -------------------------------------------
 
-void CanvasInteraction::onControlPress(int button, double x, double y) {
+void CanvasInteraction::onControlPress(MouseButton button, double x, double y) {
     endHold();
     deselectTextArea();
-    if (button != kLeftButton) {
+    if (button != MouseButton::left) {
         m_layer.message(messages::kControlHelp, kEditorTitle, MessageIcon::none);
         return;
     }
@@ -315,7 +315,7 @@ void CanvasInteraction::onNudgePress(int cell) {
     m_state.nudgeDirection = cell;
     if (cell != kNudgeCentre) {
         m_held = Held::nudge;
-        m_heldButton = 0;
+        m_heldButton = MouseButton::none;
         startTimer(kNudgeInterval);
         return;
     }

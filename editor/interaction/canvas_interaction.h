@@ -12,9 +12,7 @@
 namespace orv {
 
 // Mouse buttons as the window layer reports them.
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-constexpr int kMiddleButton = 4;
+enum class MouseButton { none = 0, left = 1, right = 2, middle = 4 };
 
 // The nudge pad's cells, 0..8 row by row; 4 is the centre.
 constexpr int kNudgeCells = 9;
@@ -27,7 +25,7 @@ constexpr int kNudgeInterval = 40;
 struct InteractionState {
     // The mouse button down on a menu button: 0 none, 1 left, 2 right (or a
     // left press that has moved far enough to drag), 4 middle.
-    int pressButton = 0;
+    MouseButton pressButton = MouseButton::none;
     // Strip moves since the canvas was last repainted at once.
     int dragRepaintCount = 0;
     // Pointer moves over any menu button since the last release over one,
@@ -109,15 +107,15 @@ class CanvasInteraction {
     bool selectButton(int slot);
 
     // Menu buttons. `button` is 1 left, 2 right or 4 middle.
-    void onButtonPress(int slot, int button, double x, double y);
+    void onButtonPress(int slot, MouseButton button, double x, double y);
     void onButtonMove(int slot, double x, double y);
-    void onButtonRelease(int slot, int button);
+    void onButtonRelease(int slot, MouseButton button);
     void onButtonClick(int slot);
 
     // The text area.
     void selectTextArea();
     void deselectTextArea();
-    void onTextAreaPress(int button, double x, double y);
+    void onTextAreaPress(MouseButton button, double x, double y);
     void onTextAreaMove(double x, double y);
     void onTextAreaRelease();
     void onBackgroundClick();
@@ -128,7 +126,7 @@ class CanvasInteraction {
     void onHandleRelease();
 
     // The minimise/exit control.
-    void onControlPress(int button, double x, double y);
+    void onControlPress(MouseButton button, double x, double y);
     void onControlMove(double x, double y);
     void onControlRelease();
 
@@ -146,7 +144,7 @@ class CanvasInteraction {
     void endHold();
     void releaseNudge();
     void askResetQuestions();
-    void releaseButton(int button);
+    void releaseButton(MouseButton button);
     void startTimer(int interval);
     void setBorderedCell(int cell);
     // Tells the observer that `gesture` began, ending an open one first, and
@@ -172,7 +170,7 @@ class CanvasInteraction {
     // What the pointer holds down: the element, the mouse button that
     // pressed it, and the number of its gesture (0 while none is told).
     Held m_held = Held::none;
-    int m_heldButton = 0;
+    MouseButton m_heldButton = MouseButton::none;
     std::uint64_t m_heldGesture = 0;
     // The text area's edges when its move began, to tell whether it moved.
     std::array<double, 4> m_movedFrom{};

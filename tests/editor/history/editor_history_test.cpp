@@ -200,15 +200,15 @@ TEST(EditorHistory, EachGestureIsOneStep) {
     const Case cases[] = {
         {"strip drag of 30 moves",
          [](CanvasInteraction& c) {
-             c.onButtonPress(0, kLeftButton, 150, 150);
+             c.onButtonPress(0, MouseButton::left, 150, 150);
              for (int i = 1; i <= 30; ++i)
                  c.onButtonMove(0, 150 + 15 * i, 150 + 7.5 * i);
-             c.onButtonRelease(0, kLeftButton);
+             c.onButtonRelease(0, MouseButton::left);
          },
          1},
         {"text area move",
          [](CanvasInteraction& c) {
-             c.onTextAreaPress(kLeftButton, 150, 150);
+             c.onTextAreaPress(MouseButton::left, 150, 150);
              for (int i = 1; i <= 10; ++i)
                  c.onTextAreaMove(150 + 30 * i, 150);
              c.onTextAreaRelease();
@@ -225,7 +225,7 @@ TEST(EditorHistory, EachGestureIsOneStep) {
          1},
         {"control drag",
          [](CanvasInteraction& c) {
-             c.onControlPress(kLeftButton, 30, 30);
+             c.onControlPress(MouseButton::left, 30, 30);
              for (int i = 1; i <= 10; ++i)
                  c.onControlMove(30 + 45 * i, 30);
              c.onControlRelease();
@@ -308,11 +308,11 @@ TEST(EditorHistory, AGestureDuringAPreviewIsAStepWithTheFirstButtonWhereTheAutho
     const Case cases[] = {
         {"right-drag by (10, 20) pixels",
          [](EditorModel& m) {
-             m.interaction().onButtonPress(1, kRightButton, 30, 30);
+             m.interaction().onButtonPress(1, MouseButton::right, 30, 30);
              for (int i = 0; i < 6; ++i)
                  m.interaction().onButtonMove(1, 30, 30);
              m.interaction().onButtonMove(1, 180, 330);
-             m.interaction().onButtonRelease(1, kRightButton);
+             m.interaction().onButtonRelease(1, MouseButton::right);
          },
          150, 300},
         {"one nudge down",

@@ -20,24 +20,24 @@ TEST(GestureBounds, EachGestureIsToldAtItsPressAndItsRelease) {
     const std::vector<std::tuple<std::string, Steps, Calls>> cases = {
         {"strip drag",
          [](auto& f) {
-             f.interaction.onButtonPress(0, kRightButton, 10, 10);
+             f.interaction.onButtonPress(0, MouseButton::right, 10, 10);
              for (int i = 0; i < 8; ++i)
                  f.interaction.onButtonMove(0, 40, 10);
              EXPECT_EQ(f.observer.calls, Calls{"+strip"});
-             f.interaction.onButtonRelease(0, kRightButton);
+             f.interaction.onButtonRelease(0, MouseButton::right);
              f.interaction.onButtonClick(0);
          },
          {"+strip", "-strip"}},
         {"plain click",
          [](auto& f) {
-             f.interaction.onButtonPress(1, kLeftButton, 10, 10);
-             f.interaction.onButtonRelease(1, kLeftButton);
+             f.interaction.onButtonPress(1, MouseButton::left, 10, 10);
+             f.interaction.onButtonRelease(1, MouseButton::left);
              f.interaction.onButtonClick(1);
          },
          {"+strip", "-strip"}},
         {"text area move",
          [](auto& f) {
-             f.interaction.onTextAreaPress(kLeftButton, 10, 10);
+             f.interaction.onTextAreaPress(MouseButton::left, 10, 10);
              f.interaction.onTextAreaMove(50, 10);
              EXPECT_EQ(f.observer.calls, Calls{"+text"});
              f.interaction.onTextAreaRelease();
@@ -52,7 +52,7 @@ TEST(GestureBounds, EachGestureIsToldAtItsPressAndItsRelease) {
          {"+handle", "-handle"}},
         {"control drag",
          [](auto& f) {
-             f.interaction.onControlPress(kLeftButton, 10, 10);
+             f.interaction.onControlPress(MouseButton::left, 10, 10);
              f.interaction.onControlMove(30, 10);
              f.interaction.onControlRelease();
          },
@@ -88,12 +88,12 @@ TEST(GestureBounds, EachGestureIsToldAtItsPressAndItsRelease) {
          {}},
         {"text area right press",
          [](auto& f) {
-             f.interaction.onTextAreaPress(kRightButton, 10, 10);
+             f.interaction.onTextAreaPress(MouseButton::right, 10, 10);
              f.interaction.onTextAreaRelease();
          },
          {}},
         {"control right press",
-         [](auto& f) { f.interaction.onControlPress(kRightButton, 5, 5); },
+         [](auto& f) { f.interaction.onControlPress(MouseButton::right, 5, 5); },
          {}},
     };
     for (const auto& [name, steps, calls] : cases) {
@@ -106,11 +106,11 @@ TEST(GestureBounds, EachGestureIsToldAtItsPressAndItsRelease) {
 
 TEST(GestureBounds, AStripDragEndsAfterTheStripIsReLaid) {
     InteractionFixture f;
-    f.interaction.onButtonPress(0, kRightButton, 10, 10);
+    f.interaction.onButtonPress(0, MouseButton::right, 10, 10);
     for (int i = 0; i < 7; ++i)
         f.interaction.onButtonMove(0, 10, 40);
     // Slot 1 moved with the strip; the pass puts it back below slot 0.
-    f.interaction.onButtonRelease(0, kRightButton);
+    f.interaction.onButtonRelease(0, MouseButton::right);
     EXPECT_EQ(f.observer.slot1TopAtEnd, std::vector<double>{570 + 30});
     EXPECT_EQ(f.observer.modifiedAtEnd, std::vector<bool>{true});
 }
@@ -124,7 +124,7 @@ TEST(GestureBounds, ANudgeHoldEndsAfterTheStripFollowsSlotZero) {
 
 TEST(GestureBounds, ATextAreaMoveEndsWithTheModifiedFlagSet) {
     InteractionFixture f;
-    f.interaction.onTextAreaPress(kLeftButton, 10, 10);
+    f.interaction.onTextAreaPress(MouseButton::left, 10, 10);
     f.interaction.onTextAreaMove(20, 10);
     f.interaction.onTextAreaRelease();
     EXPECT_EQ(f.observer.modifiedAtEnd, std::vector<bool>{true});
@@ -132,7 +132,7 @@ TEST(GestureBounds, ATextAreaMoveEndsWithTheModifiedFlagSet) {
 
 TEST(GestureBounds, APressDuringTheReleasesLayoutPassNeverNestsGestures) {
     InteractionFixture f;
-    f.interaction.onButtonPress(0, kLeftButton, 10, 10);
+    f.interaction.onButtonPress(0, MouseButton::left, 10, 10);
     bool pressed = false;
     f.layer.onYield = [&] {
         if (pressed)
@@ -140,7 +140,7 @@ TEST(GestureBounds, APressDuringTheReleasesLayoutPassNeverNestsGestures) {
         pressed = true;
         f.interaction.onHandlePress(0);
     };
-    f.interaction.onButtonRelease(0, kLeftButton);
+    f.interaction.onButtonRelease(0, MouseButton::left);
     f.layer.onYield = nullptr;
     // The strip's release, back from its pass, leaves the handle's gesture open.
     EXPECT_EQ(f.observer.calls, (Calls{"+strip", "-strip", "+handle"}));
@@ -159,7 +159,7 @@ void expectSettled(const InteractionFixture& f) {
         EXPECT_EQ(f.timerCalls.back(), 0);
     }
     EXPECT_EQ(f.interaction.state().borderedCell, -1);
-    EXPECT_EQ(f.interaction.state().pressButton, 0);
+    EXPECT_EQ(f.interaction.state().pressButton, MouseButton::none);
     EXPECT_EQ(f.s().activeHandle, -1);
     EXPECT_TRUE(f.layer.unexpected.empty());
     int open = 0;
@@ -174,7 +174,7 @@ TEST(GestureOrder, StrayAndCrossedEventsNeverCrashOrLeaveATimerRunning) {
     const std::vector<std::pair<std::string, Steps>> cases = {
         {"releases without a press",
          [](auto& f) {
-             f.interaction.onButtonRelease(0, kLeftButton);
+             f.interaction.onButtonRelease(0, MouseButton::left);
              f.interaction.onTextAreaRelease();
              f.interaction.onHandleRelease();
              f.interaction.onControlRelease();
@@ -192,43 +192,43 @@ TEST(GestureOrder, StrayAndCrossedEventsNeverCrashOrLeaveATimerRunning) {
          }},
         {"a move after the dialog closed",
          [](auto& f) {
-             f.interaction.onButtonPress(0, kLeftButton, 10, 10);
-             f.interaction.onButtonRelease(0, kLeftButton);
+             f.interaction.onButtonPress(0, MouseButton::left, 10, 10);
+             f.interaction.onButtonRelease(0, MouseButton::left);
              f.interaction.onButtonClick(0);
              for (int i = 0; i < 10; ++i)
                  f.interaction.onButtonMove(0, 900, 900);
              EXPECT_EQ(f.slot(0).left, 60);
-             f.interaction.onTextAreaPress(kRightButton, 10, 10);
+             f.interaction.onTextAreaPress(MouseButton::right, 10, 10);
              f.interaction.onTextAreaRelease();
              f.interaction.onTextAreaMove(900, 900);
              EXPECT_EQ(f.s().textLeft, 1500);
          }},
         {"a button press while the text area is held",
          [](auto& f) {
-             f.interaction.onTextAreaPress(kRightButton, 10, 10);
-             f.interaction.onButtonPress(0, kLeftButton, 10, 10);
+             f.interaction.onTextAreaPress(MouseButton::right, 10, 10);
+             f.interaction.onButtonPress(0, MouseButton::left, 10, 10);
              // The lost release opens no dialog.
              EXPECT_EQ(f.formatOpened, 0);
              f.interaction.onTextAreaRelease();
-             f.interaction.onButtonRelease(0, kLeftButton);
+             f.interaction.onButtonRelease(0, MouseButton::left);
              EXPECT_EQ(f.formatOpened, 0);
          }},
         {"a handle press while a button drags",
          [](auto& f) {
-             f.interaction.onButtonPress(0, kRightButton, 10, 10);
+             f.interaction.onButtonPress(0, MouseButton::right, 10, 10);
              f.interaction.onHandlePress(1);
              EXPECT_FALSE(f.interaction.state().suppressClick);
              for (int i = 0; i < 8; ++i)
                  f.interaction.onButtonMove(0, 300, 300);
              EXPECT_EQ(f.slot(0).left, 60);
-             f.interaction.onButtonRelease(0, kRightButton);
+             f.interaction.onButtonRelease(0, MouseButton::right);
              f.interaction.onHandleRelease();
          }},
         {"a canvas press while a nudge cell is held",
          [](auto& f) {
              f.interaction.onNudgePress(5);
              f.interaction.onNudgeTick();
-             f.interaction.onControlPress(kLeftButton, 10, 10);
+             f.interaction.onControlPress(MouseButton::left, 10, 10);
              EXPECT_EQ(f.interaction.state().timerInterval, 0);
              f.interaction.onNudgeTick();
              EXPECT_EQ(f.slot(0).left, 75);
@@ -273,7 +273,7 @@ TEST(GestureOrder, StrayAndCrossedEventsNeverCrashOrLeaveATimerRunning) {
              f.interaction.onHandlePress(8);
              f.interaction.onHandlePress(-1);
              f.interaction.onHandleMove(100, 100);
-             f.interaction.onButtonPress(20, kLeftButton, 1, 1);
+             f.interaction.onButtonPress(20, MouseButton::left, 1, 1);
              f.interaction.onButtonMove(-1, 1, 1);
              f.interaction.onButtonMove(20, 1, 1);
              f.interaction.onButtonClick(20);
@@ -283,7 +283,7 @@ TEST(GestureOrder, StrayAndCrossedEventsNeverCrashOrLeaveATimerRunning) {
          }},
         {"the count lowered during a drag",
          [](auto& f) {
-             f.interaction.onButtonPress(0, kRightButton, 10, 10);
+             f.interaction.onButtonPress(0, MouseButton::right, 10, 10);
              for (int i = 0; i < 7; ++i)
                  f.interaction.onButtonMove(0, 10, 10);
              const double third = f.slot(2).top;
@@ -295,7 +295,7 @@ TEST(GestureOrder, StrayAndCrossedEventsNeverCrashOrLeaveATimerRunning) {
              f.settings.buttonCount = 25; // beyond the slots: only 20 move
              f.interaction.onButtonMove(0, 40, 10);
              EXPECT_EQ(f.slot(19).left, 60 + 30);
-             f.interaction.onButtonRelease(0, kRightButton);
+             f.interaction.onButtonRelease(0, MouseButton::right);
          }},
         {"a layout pass during a nudge hold",
          [](auto& f) {
@@ -331,12 +331,12 @@ TEST(GestureOrder, CountersStopAtTheirLargestValue) {
     f.interaction.onNudgeRelease(5);
     EXPECT_EQ(f.interaction.state().nudgeTicks, 0);
     // A press far outside any real element keeps a clamped whole twip.
-    f.interaction.onButtonPress(0, kLeftButton, 1, 1e300);
+    f.interaction.onButtonPress(0, MouseButton::left, 1, 1e300);
     EXPECT_EQ(f.interaction.state().pressY, 2147483647);
-    f.interaction.onButtonRelease(0, kLeftButton);
-    f.interaction.onButtonPress(0, kLeftButton, 1, -1e300);
+    f.interaction.onButtonRelease(0, MouseButton::left);
+    f.interaction.onButtonPress(0, MouseButton::left, 1, -1e300);
     EXPECT_EQ(f.interaction.state().pressY, -2147483647 - 1);
-    f.interaction.onButtonRelease(0, kLeftButton);
+    f.interaction.onButtonRelease(0, MouseButton::left);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ class CanvasGesturesTest : public QObject {
         // Beyond 16 pixels: drag mode, nothing moves in this event.
         QTest::mouseMove(w, QPoint(70, 35));
         QCOMPARE(e.buttonTopLeft(0), QPoint(40, 30));
-        QCOMPARE(e.model->interaction().state().pressButton, 2);
+        QCOMPARE(e.model->interaction().state().pressButton, MouseButton::right);
         // Over the second button: the first still gets the moves, as its
         // description in the text area shows.
         QTest::mouseMove(w, QPoint(70, 70));

@@ -44,12 +44,13 @@ TEST(ButtonGestures, APressBecomesADragOnlyBeyondSixteenPixels) {
         const double top = f.slot(0).top;
         const double dx = double(c.dxPixels) * c.tpp;
         const double dy = double(c.dyPixels) * c.tpp;
-        f.interaction.onButtonPress(0, kLeftButton, 300, 150);
-        EXPECT_EQ(f.interaction.state().pressButton, 1);
+        f.interaction.onButtonPress(0, MouseButton::left, 300, 150);
+        EXPECT_EQ(f.interaction.state().pressButton, MouseButton::left);
         // The pointer keeps its place over the button after every move.
         for (int move = 1; move <= 7; ++move) {
             f.interaction.onButtonMove(0, 300 + dx, 150 + dy);
-            EXPECT_EQ(f.interaction.state().pressButton, c.drags ? 2 : 1);
+            EXPECT_EQ(f.interaction.state().pressButton,
+                      c.drags ? MouseButton::right : MouseButton::left);
             // The move that turns a press into a drag moves nothing, nor do
             // the moves up to the sixth.
             if (move < 7) {
@@ -59,7 +60,7 @@ TEST(ButtonGestures, APressBecomesADragOnlyBeyondSixteenPixels) {
         EXPECT_EQ(f.slot(0).left, c.drags ? left + dx : left);
         EXPECT_EQ(f.slot(0).top, c.drags ? top + dy : top);
         EXPECT_EQ(f.interaction.state().suppressClick, c.drags);
-        f.interaction.onButtonRelease(0, kLeftButton);
+        f.interaction.onButtonRelease(0, MouseButton::left);
         f.interaction.onButtonClick(0);
         EXPECT_EQ(f.propertiesOpened, c.drags ? std::vector<int>{} : std::vector<int>{0});
         EXPECT_FALSE(f.interaction.state().suppressClick);
@@ -69,13 +70,13 @@ TEST(ButtonGestures, APressBecomesADragOnlyBeyondSixteenPixels) {
 TEST(ButtonGestures, AStripDragWaitsForTheSeventhMoveSinceTheLastRelease) {
     InteractionFixture f;
     // A first drag, released: the move count starts again from 0.
-    f.interaction.onButtonPress(1, kRightButton, 300, 150);
+    f.interaction.onButtonPress(1, MouseButton::right, 300, 150);
     for (int i = 0; i < 3; ++i)
         f.interaction.onButtonMove(1, 300, 150);
-    f.interaction.onButtonRelease(1, kRightButton);
+    f.interaction.onButtonRelease(1, MouseButton::right);
     EXPECT_EQ(f.interaction.state().moveCount, 0);
 
-    f.interaction.onButtonPress(1, kRightButton, 300, 150);
+    f.interaction.onButtonPress(1, MouseButton::right, 300, 150);
     for (int move = 1; move <= 6; ++move) {
         f.interaction.onButtonMove(1, 300 + 30.0 * move, 150 + 15.0 * move);
         EXPECT_EQ(f.slot(0).left, kSlot0Left) << "move " << move;
@@ -95,7 +96,7 @@ TEST(ButtonGestures, MovesOverButtonsCountWithoutAPress) {
         f.interaction.onButtonMove(2, 10, 10);
     EXPECT_EQ(f.interaction.state().moveCount, 7);
     // A right press after seven hovering moves drags from its first move.
-    f.interaction.onButtonPress(2, kRightButton, 10, 10);
+    f.interaction.onButtonPress(2, MouseButton::right, 10, 10);
     f.interaction.onButtonMove(2, 40, 25);
     EXPECT_EQ(f.slot(0).left, kSlot0Left + 30);
     EXPECT_EQ(f.slot(0).top, kSlot0Top + 15);
@@ -103,14 +104,14 @@ TEST(ButtonGestures, MovesOverButtonsCountWithoutAPress) {
 
 TEST(ButtonGestures, ARightPressSuppressesTheClickUntilItsRelease) {
     InteractionFixture f;
-    f.interaction.onButtonPress(0, kRightButton, 100, 100.5);
+    f.interaction.onButtonPress(0, MouseButton::right, 100, 100.5);
     EXPECT_TRUE(f.interaction.state().suppressClick);
-    EXPECT_EQ(f.interaction.state().pressButton, 2);
+    EXPECT_EQ(f.interaction.state().pressButton, MouseButton::right);
     EXPECT_EQ(f.interaction.state().pressX, 100);
     EXPECT_EQ(f.interaction.state().pressY, 100); // half to the even neighbour
-    f.interaction.onButtonRelease(0, kRightButton);
+    f.interaction.onButtonRelease(0, MouseButton::right);
     EXPECT_FALSE(f.interaction.state().suppressClick);
-    EXPECT_EQ(f.interaction.state().pressButton, 0);
+    EXPECT_EQ(f.interaction.state().pressButton, MouseButton::none);
     EXPECT_EQ(f.interaction.state().pressX, 0);
     EXPECT_EQ(f.interaction.state().pressY, 0);
     EXPECT_TRUE(f.propertiesOpened.empty());
@@ -120,12 +121,12 @@ TEST(ButtonGestures, ARightPressSuppressesTheClickUntilItsRelease) {
 
 TEST(ButtonGestures, AMiddlePressNeitherDragsNorOpensTheDialog) {
     InteractionFixture f;
-    f.interaction.onButtonPress(0, kMiddleButton, 100, 100);
+    f.interaction.onButtonPress(0, MouseButton::middle, 100, 100);
     for (int i = 0; i < 10; ++i)
         f.interaction.onButtonMove(0, 100 + 600.0 * i, 100);
-    EXPECT_EQ(f.interaction.state().pressButton, 4);
+    EXPECT_EQ(f.interaction.state().pressButton, MouseButton::middle);
     EXPECT_EQ(f.slot(0).left, kSlot0Left);
-    f.interaction.onButtonRelease(0, kMiddleButton);
+    f.interaction.onButtonRelease(0, MouseButton::middle);
     EXPECT_TRUE(f.propertiesOpened.empty());
 }
 
@@ -134,7 +135,7 @@ TEST(ButtonGestures, ADragMovesOnlyTheSlotsInUseAndTheReleaseReLaysTheStrip) {
     std::vector<TwipRect> before;
     for (int k = 0; k < kCanvasSlots; ++k)
         before.push_back(f.slot(k));
-    f.interaction.onButtonPress(2, kRightButton, 300, 150);
+    f.interaction.onButtonPress(2, MouseButton::right, 300, 150);
     for (int i = 0; i < 7; ++i)
         f.interaction.onButtonMove(2, 450, 90);
     for (int k = 0; k < 3; ++k) {
@@ -151,7 +152,7 @@ TEST(ButtonGestures, ADragMovesOnlyTheSlotsInUseAndTheReleaseReLaysTheStrip) {
     EXPECT_EQ(f.slot(0).top, kSlot0Top - 60);
 
     f.settings.buttonCount = 6;
-    f.interaction.onButtonRelease(2, kRightButton);
+    f.interaction.onButtonRelease(2, MouseButton::right);
     EXPECT_EQ(f.slot(5).left, kSlot0Left + 180);
     EXPECT_EQ(f.slot(5).top, kSlot0Top - 60 + 5 * 450.0);
     EXPECT_EQ(f.s().slot(5).homeTop, kSlot0Top - 60 + 5 * 450);
@@ -159,7 +160,7 @@ TEST(ButtonGestures, ADragMovesOnlyTheSlotsInUseAndTheReleaseReLaysTheStrip) {
 
 TEST(ButtonGestures, ALongDragRepaintsTheCanvasEveryTwentyOneMoves) {
     InteractionFixture f;
-    f.interaction.onButtonPress(0, kRightButton, 100, 100);
+    f.interaction.onButtonPress(0, MouseButton::right, 100, 100);
     for (int i = 0; i < 6; ++i)
         f.interaction.onButtonMove(0, 100, 100);
     // {strip moves so far, repaints, count kept}
@@ -184,7 +185,7 @@ TEST(ButtonGestures, AClickSelectsTheSlotAndMarksTheMenuModified) {
 
     // A suppressed click still selects and marks, but opens nothing.
     InteractionFixture g;
-    g.interaction.onButtonPress(1, kRightButton, 10, 10);
+    g.interaction.onButtonPress(1, MouseButton::right, 10, 10);
     g.flags.modified = false;
     g.interaction.onButtonClick(1);
     EXPECT_EQ(g.interaction.selectedSlot(), 1);
@@ -210,7 +211,7 @@ TEST(ButtonGestures, SelectButtonTakesOnlyExistingSlots) {
 TEST(TextAreaGestures, MovingKeepsTheWidthExactlyAndTheHeightToAWholeTwip) {
     InteractionFixture f;
     f.model.setTextRect(1000.25, 500, 4000.75, 1700.6);
-    f.interaction.onTextAreaPress(kLeftButton, 300, 200.5);
+    f.interaction.onTextAreaPress(MouseButton::left, 300, 200.5);
     EXPECT_TRUE(f.s().handlesVisible);
     EXPECT_TRUE(f.s().frameVisible);
     EXPECT_EQ(f.interaction.state().pressY, 200);
@@ -240,7 +241,7 @@ TEST(TextAreaGestures, AMoveWithoutAPressOnlyShowsTheDefaultText) {
 
 TEST(TextAreaGestures, ARightPressSelectsAndItsReleaseOpensFormatTextArea) {
     InteractionFixture f;
-    f.interaction.onTextAreaPress(kRightButton, 300, 300);
+    f.interaction.onTextAreaPress(MouseButton::right, 300, 300);
     EXPECT_TRUE(f.s().handlesVisible);
     EXPECT_EQ(f.interaction.state().pressX, -2);
     f.interaction.onTextAreaMove(900, 900);
@@ -259,10 +260,11 @@ TEST(TextAreaGestures, ARightPressSelectsAndItsReleaseOpensFormatTextArea) {
 TEST(TextAreaGestures, OnlyABackgroundClickOrAControlPressDeselects) {
     const std::vector<std::pair<std::string, std::function<void(CanvasInteraction&)>>> actions = {
         {"background click", [](CanvasInteraction& i) { i.onBackgroundClick(); }},
-        {"control press", [](CanvasInteraction& i) { i.onControlPress(kLeftButton, 5, 5); }},
-        {"control right press", [](CanvasInteraction& i) { i.onControlPress(kRightButton, 5, 5); }},
+        {"control press", [](CanvasInteraction& i) { i.onControlPress(MouseButton::left, 5, 5); }},
+        {"control right press",
+         [](CanvasInteraction& i) { i.onControlPress(MouseButton::right, 5, 5); }},
         {"deselect", [](CanvasInteraction& i) { i.deselectTextArea(); }},
-        {"button press", [](CanvasInteraction& i) { i.onButtonPress(0, kLeftButton, 5, 5); }},
+        {"button press", [](CanvasInteraction& i) { i.onButtonPress(0, MouseButton::left, 5, 5); }},
         {"button click", [](CanvasInteraction& i) { i.onButtonClick(0); }},
         {"handle press", [](CanvasInteraction& i) { i.onHandlePress(3); }},
         {"nudge hold",
@@ -373,7 +375,7 @@ TEST(ControlGestures, ALeftDragMovesTheControlAndYieldsOncePerMove) {
     InteractionFixture f;
     f.model.setControlPosition(300, 450);
     f.model.placeControl(300, 450);
-    f.interaction.onControlPress(kLeftButton, 60, 90.5);
+    f.interaction.onControlPress(MouseButton::left, 60, 90.5);
     EXPECT_EQ(f.interaction.state().controlPressX, 60);
     EXPECT_EQ(f.interaction.state().controlPressY, 90);
     const int yields = f.layer.yields;
@@ -401,7 +403,7 @@ TEST(ControlGestures, AnyOtherPressExplainsTheControlAndChangesNothing) {
                      "and if s/he clicks the right half the menu will exit.\r\r"
                      "Simply left-click and drag the control to where you wish it on the form.",
                      "Orvanta Menu Editor", MessageIcon::none};
-    for (const int button : {kRightButton, kMiddleButton}) {
+    for (const MouseButton button : {MouseButton::right, MouseButton::middle}) {
         InteractionFixture f;
         f.interaction.onControlPress(button, 60, 60);
         EXPECT_EQ(f.layer.shown, std::vector<Shown>{help});
@@ -416,11 +418,11 @@ TEST(ControlGestures, AnyOtherPressExplainsTheControlAndChangesNothing) {
 
 TEST(PressAtTheLeftEdge, StartsNoMoveOfTheTextAreaOrTheControl) {
     InteractionFixture f;
-    f.interaction.onTextAreaPress(kLeftButton, 0, 100);
+    f.interaction.onTextAreaPress(MouseButton::left, 0, 100);
     f.interaction.onTextAreaMove(300, 300);
     EXPECT_EQ(f.edges(), (std::vector<double>{1500, 1500, 4500, 3000}));
     f.interaction.onTextAreaRelease();
-    f.interaction.onControlPress(kLeftButton, 0, 100);
+    f.interaction.onControlPress(MouseButton::left, 0, 100);
     f.interaction.onControlMove(300, 300);
     EXPECT_EQ(f.s().control.left, 0);
     EXPECT_EQ(f.s().controlLeft, 0);
@@ -554,29 +556,29 @@ TEST(ModifiedFlag, SetByTheGesturesThatChangeTheMenuOnly) {
         {"click on a button", [](auto& f) { f.interaction.onButtonClick(0); }, true},
         {"press and release on a button",
          [](auto& f) {
-             f.interaction.onButtonPress(0, kMiddleButton, 5, 5);
-             f.interaction.onButtonRelease(0, kMiddleButton);
+             f.interaction.onButtonPress(0, MouseButton::middle, 5, 5);
+             f.interaction.onButtonRelease(0, MouseButton::middle);
          },
          true},
         {"moves over a button", [](auto& f) { f.interaction.onButtonMove(0, 5, 5); }, false},
         {"handle press", [](auto& f) { f.interaction.onHandlePress(2); }, true},
         {"text area moved",
          [](auto& f) {
-             f.interaction.onTextAreaPress(kLeftButton, 30, 30);
+             f.interaction.onTextAreaPress(MouseButton::left, 30, 30);
              f.interaction.onTextAreaMove(45, 30);
              f.interaction.onTextAreaRelease();
          },
          true},
         {"text area moved down only",
          [](auto& f) {
-             f.interaction.onTextAreaPress(kLeftButton, 30, 30);
+             f.interaction.onTextAreaPress(MouseButton::left, 30, 30);
              f.interaction.onTextAreaMove(30, 31);
              f.interaction.onTextAreaRelease();
          },
          true},
         {"text area moved and back",
          [](auto& f) {
-             f.interaction.onTextAreaPress(kLeftButton, 30, 30);
+             f.interaction.onTextAreaPress(MouseButton::left, 30, 30);
              f.interaction.onTextAreaMove(45, 30);
              f.interaction.onTextAreaMove(15, 30);
              f.interaction.onTextAreaRelease();
@@ -584,13 +586,13 @@ TEST(ModifiedFlag, SetByTheGesturesThatChangeTheMenuOnly) {
          false},
         {"text area pressed without a move",
          [](auto& f) {
-             f.interaction.onTextAreaPress(kLeftButton, 30, 30);
+             f.interaction.onTextAreaPress(MouseButton::left, 30, 30);
              f.interaction.onTextAreaRelease();
          },
          false},
         {"text area right press",
          [](auto& f) {
-             f.interaction.onTextAreaPress(kRightButton, 30, 30);
+             f.interaction.onTextAreaPress(MouseButton::right, 30, 30);
              f.interaction.onTextAreaRelease();
          },
          false},
@@ -598,14 +600,14 @@ TEST(ModifiedFlag, SetByTheGesturesThatChangeTheMenuOnly) {
         {"background click", [](auto& f) { f.interaction.onBackgroundClick(); }, false},
         {"control dragged",
          [](auto& f) {
-             f.interaction.onControlPress(kLeftButton, 30, 30);
+             f.interaction.onControlPress(MouseButton::left, 30, 30);
              f.interaction.onControlMove(90, 90);
              f.interaction.onControlRelease();
          },
          true},
         {"control dragged and back",
          [](auto& f) {
-             f.interaction.onControlPress(kLeftButton, 30, 30);
+             f.interaction.onControlPress(MouseButton::left, 30, 30);
              f.interaction.onControlMove(90, 90);
              // Positions are within the control, which has moved with the
              // pointer: this move takes it back where it was.
@@ -615,19 +617,20 @@ TEST(ModifiedFlag, SetByTheGesturesThatChangeTheMenuOnly) {
          false},
         {"control pressed without a move",
          [](auto& f) {
-             f.interaction.onControlPress(kLeftButton, 30, 30);
+             f.interaction.onControlPress(MouseButton::left, 30, 30);
              f.interaction.onControlRelease();
          },
          false},
         {"control drag ended by another press",
          [](auto& f) {
-             f.interaction.onControlPress(kLeftButton, 30, 30);
+             f.interaction.onControlPress(MouseButton::left, 30, 30);
              f.interaction.onControlMove(30, 45);
              f.interaction.onBackgroundClick();
-             f.interaction.onTextAreaPress(kRightButton, 5, 5);
+             f.interaction.onTextAreaPress(MouseButton::right, 5, 5);
          },
          true},
-        {"control right press", [](auto& f) { f.interaction.onControlPress(2, 3, 3); }, false},
+        {"control right press",
+         [](auto& f) { f.interaction.onControlPress(MouseButton::right, 3, 3); }, false},
         {"nudge hold", [](auto& f) { f.holdCell(7, 3); }, true},
         {"centre, all No",
          [](auto& f) {
@@ -685,7 +688,7 @@ TEST(ModifiedFlag, AMovedTextAreaOrControlMakesExitAsk) {
     const Case cases[] = {
         {"text area moved",
          [](EditorModel& m) {
-             m.interaction().onTextAreaPress(kLeftButton, 45, 45);
+             m.interaction().onTextAreaPress(MouseButton::left, 45, 45);
              m.interaction().onTextAreaMove(60, 45);
              m.interaction().onTextAreaRelease();
              EXPECT_EQ(m.canvas().state().textLeft, 16 * 15 + 15);
@@ -693,7 +696,7 @@ TEST(ModifiedFlag, AMovedTextAreaOrControlMakesExitAsk) {
         {"control dragged",
          [](EditorModel& m) {
              const double left = m.canvas().state().controlLeft;
-             m.interaction().onControlPress(kLeftButton, 45, 45);
+             m.interaction().onControlPress(MouseButton::left, 45, 45);
              m.interaction().onControlMove(60, 45);
              m.interaction().onControlRelease();
              EXPECT_EQ(m.canvas().state().controlLeft, left + 15);

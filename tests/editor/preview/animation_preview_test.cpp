@@ -221,11 +221,11 @@ TEST(AnimationPreview, ASaveDuringThePreviewWritesTheFirstButtonWhereItStood) {
     // A right-drag on button 2 by (10, 20) pixels: the strip follows from the
     // seventh move.
     const Action drag = [](EditorModel& m) {
-        m.interaction().onButtonPress(1, kRightButton, 30, 30);
+        m.interaction().onButtonPress(1, MouseButton::right, 30, 30);
         for (int i = 0; i < 6; ++i)
             m.interaction().onButtonMove(1, 30, 30);
         m.interaction().onButtonMove(1, 30 + 150, 30 + 300);
-        m.interaction().onButtonRelease(1, kRightButton);
+        m.interaction().onButtonRelease(1, MouseButton::right);
     };
     // One tick of the right-hand cell: one pixel to the right.
     const Action nudge = [](EditorModel& m) {
