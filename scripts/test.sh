@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is missing, checks the formatting,
 # builds the programs and checks the Debian package made from them, builds
+# the player for Windows and runs it under Wine, builds
 # everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # every test there with CTest, and fuzzes the menu file reader for a bounded
 # time. Exits non-zero on any failure.
@@ -34,6 +35,12 @@ echo "== the programs, and the package made from them"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug "${cache[@]}"
 cmake --build build -j "$jobs" --target Orvedit Orvsetup Orvcheck Orvdisc packaging_files
 ctest --test-dir build --output-on-failure -L package | tee -a "$summary"
+
+echo "== the player for Windows, under Wine"
+# Cross-built beside the native programs, never with the sanitizers, and run
+# under Wine on an X server of its own.
+cmake --build build -j "$jobs" --target orvplayer player_report_check
+ctest --test-dir build --output-on-failure -L player | tee -a "$summary"
 
 echo "== every test under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Window tests and the soaks included. Any report ends its test with a
