@@ -44,13 +44,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 #endif
 
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // The dialog manager gives the buttons Tab, the "&" letters, Enter
-        // and Escape, as in any dialog.
-        if (window.handle() && IsDialogMessageW(window.handle(), &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        window.dispatch(message);
     return 0;
 }

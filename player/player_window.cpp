@@ -3,7 +3,10 @@
 #include "core/bitmap_verdict.h"
 #include "core/file_names.h"
 #include "core/menu_file.h"
+#include "player/frame_pacer.h"
 #include "player/win32_text.h"
+#include "show/animation_frames.h"
+#include "show/animation_styles.h"
 #include "show/exit_control.h"
 
 #include <cmath>
@@ -169,7 +172,10 @@ bool PlayerWindow::showMenu(const std::string& name) {
     SetWindowTextW(m_window, wide(m_scene.caption).c_str());
     SetWindowPos(m_window, nullptr, m_scene.window.left, m_scene.window.top, m_scene.window.width,
                  m_scene.window.height, SWP_NOZORDER | SWP_NOACTIVATE);
-    placeControls();
+    const int sceneNumber = ++m_sceneNumber;
+    const AnimationSplit split = splitAnimationStyle(m_scene.animationStyle);
+    const bool animating = m_scene.animationStyle >= 0 && split.motion != 0;
+    placeControls(animating);
     m_text = menu.defaultText;
     m_lastSlot = -2;
     InvalidateRect(m_window, nullptr, TRUE);
@@ -180,6 +186,14 @@ bool PlayerWindow::showMenu(const std::string& name) {
     if (m_scene.buttonCount > 0)
         SetFocus(m_buttons[0]);
     UpdateWindow(m_window);
+    m_framesShown = 0;
+    if (animating) {
+        m_animating = true;
+        const bool played = playArrival(sceneNumber);
+        m_animating = false;
+        if (!played)
+            return true;
+    }
     if (m_observer.sceneShown)
         m_observer.sceneShown(*this);
     return true;
@@ -204,13 +218,71 @@ void PlayerWindow::createWindow() {
     }
 }
 
-void PlayerWindow::placeControls() {
+bool PlayerWindow::playArrival(int sceneNumber) {
+    const AnimationSplit split = splitAnimationStyle(m_scene.animationStyle);
+    // The frames in whole pixels: one twip per pixel makes a glide step two
+    // pixels and a spill step one, as in the editor's preview.
+    AnimationInput input;
+    for (int k = 0; k < m_scene.buttonCount; ++k) {
+        const PixelBox& home = m_scene.buttons[static_cast<std::size_t>(k)];
+        input.buttons.push_back({home.left, home.top, double(home.width), double(home.height)});
+    }
+    input.canvasWidth = m_scene.window.width;
+    input.canvasHeight = m_scene.window.height;
+    input.orientation = m_scene.orientation;
+    input.twipsPerPixel = 1;
+    input.motion = split.motion;
+    input.order = split.order;
+
+    struct Place {
+        double left = 0;
+        double top = 0;
+    };
+    std::vector<Place> places(input.buttons.size());
+    for (std::size_t k = 0; k < places.size(); ++k)
+        places[k] = {double(input.buttons[k].homeLeft), double(input.buttons[k].homeTop)};
+    FramePacer pacer([this](MSG& message) { dispatch(message); });
+    const auto stillPlaying = [&] { return sceneNumber == m_sceneNumber && !m_ending; };
+    const auto apply = [&](const AnimationStep& step) {
+        Place& place = places[static_cast<std::size_t>(step.slot)];
+        if (step.left)
+            place.left = *step.left;
+        if (step.top)
+            place.top = *step.top;
+        const PixelBox& home = m_scene.buttons[static_cast<std::size_t>(step.slot)];
+        HWND button = m_buttons[static_cast<std::size_t>(step.slot)];
+        MoveWindow(button, pixelPosition(place.left, 1), pixelPosition(place.top, 1), home.width,
+                   home.height, TRUE);
+        if (step.show)
+            ShowWindow(button, SW_SHOW);
+        if (!step.yieldAfter)
+            return true;
+        ++m_framesShown;
+        return pacer.waitForNextFrame() && stillPlaying();
+    };
+    for (const AnimationStep& step : offCanvasSteps(input))
+        apply(step);
+    for (const int slot : animationPlayOrder(input))
+        if (!visitSlotMotionSteps(input, slot, apply))
+            return false;
+    return stillPlaying();
+}
+
+void PlayerWindow::dispatch(MSG& message) {
+    if (m_window && IsDialogMessageW(m_window, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void PlayerWindow::placeControls(bool animating) {
     for (int k = 0; k < kButtonSlots; ++k) {
         HWND button = m_buttons[static_cast<std::size_t>(k)];
         const PixelBox& box = m_scene.buttons[static_cast<std::size_t>(k)];
         MoveWindow(button, box.left, box.top, box.width, box.height, FALSE);
         SetWindowTextW(button, wide(m_scene.captions[static_cast<std::size_t>(k)]).c_str());
-        ShowWindow(button, k < m_scene.buttonCount ? SW_SHOW : SW_HIDE);
+        // An animation shows each button as it sets out.
+        ShowWindow(button, k < m_scene.buttonCount && !animating ? SW_SHOW : SW_HIDE);
     }
 }
 

@@ -39,17 +39,29 @@ class PlayerWindow {
 
     const MenuScene& scene() const { return m_scene; }
     const std::string& shownText() const { return m_text; }
+    // The frames of the opening animation the last menu played.
+    int framesShown() const { return m_framesShown; }
+    // True while a menu's opening animation plays.
+    bool animating() const { return m_animating; }
     HWND button(int k) const { return m_buttons[static_cast<std::size_t>(k)]; }
 
     void clickButton(int k);
     void end();
+
+    // Handles one message of the program's message loop: the dialog
+    // manager gives the buttons Tab, the "&" letters, Enter and Escape, as
+    // in any dialog.
+    void dispatch(MSG& message);
 
   private:
     static LRESULT CALLBACK windowProcedure(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK buttonProcedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void createWindow();
-    void placeControls();
+    void placeControls(bool animating);
+    // Plays the menu's opening animation; false when another menu or the
+    // end of the player came meanwhile.
+    bool playArrival(int sceneNumber);
     void paint();
     void pointerOverSlot(int slot); // -1: the background, the text area or the control
     void setText(const std::string& text);
@@ -72,6 +84,9 @@ class PlayerWindow {
     MenuScene m_scene;
     std::string m_text;
     int m_lastSlot = -2; // nothing yet
+    int m_sceneNumber = 0;
+    int m_framesShown = 0;
+    bool m_animating = false;
     bool m_ending = false;
 };
 

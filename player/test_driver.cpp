@@ -174,6 +174,7 @@ void TestDriver::writeScene(const PlayerWindow& window) {
     }
     write("textarea " + box(scene.textArea));
     write("control " + box(scene.control));
+    write("frames " + std::to_string(window.framesShown()));
     write("text " + reportText(window.shownText()));
 }
 
@@ -198,7 +199,8 @@ void CALLBACK TestDriver::onTimer(HWND, UINT, UINT_PTR, DWORD) {
 
 void TestDriver::playNextStep() {
     HWND main = m_window->handle();
-    if (!main)
+    // Each step waits for the menu to stand still, as a person would.
+    if (!main || m_window->animating())
         return;
     if (m_next >= m_steps.size()) {
         write("done");

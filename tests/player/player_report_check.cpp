@@ -1,7 +1,7 @@
 // Checks the report the player's test build wrote under Wine: every menu it
 // showed must stand where layOutScene puts it, to the pixel, with exactly
-// its texts; everything else it did (texts shown, shell calls, message
-// boxes, its exit status) must match the case's expected lines.
+// its texts and the frames of its opening animation; everything else it did (texts shown, shell
+// calls, message boxes, its exit status) must match the case's expected lines.
 //
 //   player_report_check SET_DIR REPORT EXPECTED
 //
@@ -11,6 +11,8 @@
 #include "core/bitmap_verdict.h"
 #include "core/file_names.h"
 #include "core/menu_file.h"
+#include "show/animation_frames.h"
+#include "show/animation_styles.h"
 #include "show/menu_scene.h"
 
 #include <cmath>
@@ -109,6 +111,24 @@ std::vector<std::string> expectedScene(const std::string& setDir, const std::str
                         reportText(scene.captions[static_cast<std::size_t>(k)]));
     lines.push_back("textarea " + box(scene.textArea));
     lines.push_back("control " + box(scene.control));
+    // The opening animation, played in whole pixels as in the editor's preview.
+    const AnimationSplit split = splitAnimationStyle(scene.animationStyle);
+    int frames = 0;
+    if (scene.animationStyle >= 0 && split.motion != 0) {
+        AnimationInput input;
+        for (int k = 0; k < scene.buttonCount; ++k) {
+            const PixelBox& home = scene.buttons[static_cast<std::size_t>(k)];
+            input.buttons.push_back({home.left, home.top, double(home.width), double(home.height)});
+        }
+        input.canvasWidth = scene.window.width;
+        input.canvasHeight = scene.window.height;
+        input.orientation = scene.orientation;
+        input.twipsPerPixel = 1;
+        input.motion = split.motion;
+        input.order = split.order;
+        frames = frameCount(animationSteps(input));
+    }
+    lines.push_back("frames " + std::to_string(frames));
     lines.push_back("text " + reportText(read.definition.defaultText));
     return lines;
 }
