@@ -13,12 +13,19 @@ constexpr UINT kStepMilliseconds = 60;
 
 class RecordingShell : public Shell {
   public:
-    explicit RecordingShell(TestDriver& driver) : m_driver(driver) {}
-    std::string open(HWND, const std::string& target, const std::string& argument,
+    RecordingShell(TestDriver& driver, bool real) : m_driver(driver), m_real(real) {}
+    std::string open(HWND owner, const std::string& target, const std::string& argument,
                      const std::string& folder) override {
-        m_driver.write("open " + reportText(target) + " | " + reportText(argument) + " | " +
-                       reportText(folder));
-        return {};
+        std::string line = "open " + reportText(target) + " | " + reportText(argument) + " | " +
+                           reportText(folder);
+        if (!m_real) {
+            m_driver.write(line);
+            return {};
+        }
+        // The real call, written down with its outcome.
+        const std::string why = m_system->open(owner, target, argument, folder);
+        m_driver.write(line + " -> " + (why.empty() ? std::string("opened") : why));
+        return why;
     }
     void message(HWND, const std::string& text, const std::string& title) override {
         m_driver.write("message " + reportText(title) + " | " + reportText(text));
@@ -26,6 +33,8 @@ class RecordingShell : public Shell {
 
   private:
     TestDriver& m_driver;
+    bool m_real;
+    std::unique_ptr<Shell> m_system = systemShell();
 };
 
 std::string box(const RECT& r) {
@@ -121,6 +130,9 @@ bool TestDriver::readCommandLine() {
         } else if (option == L"--report") {
             m_report = _wfopen(wide(value).c_str(), L"wb");
             ok = ok && m_report;
+        } else if (option == L"--shell") {
+            m_realShell = value == "real";
+            ok = ok && (value == "real" || value == "record");
         } else if (option == L"--script") {
             std::size_t start = 0;
             while (start <= value.size()) {
@@ -147,7 +159,7 @@ void TestDriver::write(const std::string& line) {
 }
 
 std::unique_ptr<Shell> TestDriver::recordingShell() {
-    return std::make_unique<RecordingShell>(*this);
+    return std::make_unique<RecordingShell>(*this, m_realShell);
 }
 
 void TestDriver::writeScene(const PlayerWindow& window) {

@@ -15,6 +15,7 @@ namespace orv::win {
 //   --report FILE   write what the window shows and every call the player
 //                   makes (shell calls and message boxes are written down
 //                   instead of being made)
+//   --shell real    make the shell calls after all, and write down their outcome
 //   --script STEPS  comma-separated steps played one by one after the menu
 //                   shows: hover:K, hover:-, click:K, control:X, escape,
 //                   tab, alt:C (a button's "&" letter), focus (writes which
@@ -40,6 +41,7 @@ class TestDriver {
     std::vector<std::string> m_steps;
     std::size_t m_next = 0;
     PlayerWindow* m_window = nullptr;
+    bool m_realShell = false;
 };
 
 // A text on one line of the report: "\" "\r" "\n" written as escapes.

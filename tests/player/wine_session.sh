@@ -32,6 +32,7 @@ mkdir -p "$session/sets/missing_menu" "$session/sets/menu_is_folder/orvamenu.ini
 cp -R "$source_dir/tests/player/sets/." "$session/sets/"
 bash "$source_dir/scripts/demo_set.sh" "$session/sets/demo" >/dev/null
 cp "$session/sets/demo/demo_main.bmp" "$session/sets/commands/Orvamenu/"
+cp "$session/sets/demo/demo_main.bmp" "$session/sets/real/"
 
 # An X server on the first free display; it tells its number on fd 3.
 exec 3>"$session/display"
