@@ -7,6 +7,7 @@
 #include "player/win32_text.h"
 #include "show/animation_frames.h"
 #include "show/animation_styles.h"
+#include "show/caption_scroll.h"
 #include "show/exit_control.h"
 
 #include <cmath>
@@ -18,6 +19,7 @@ constexpr wchar_t kClassName[] = L"OrvantaPlayer";
 constexpr char kMessageTitle[] = "Orvanta";
 constexpr int kFirstButtonId = 100;
 constexpr int kIconResource = 1;
+constexpr UINT_PTR kCaptionTimer = 1;
 
 RECT rectOf(const PixelBox& box) {
     return {box.left, box.top, box.left + box.width, box.top + box.height};
@@ -169,6 +171,8 @@ bool PlayerWindow::showMenu(const std::string& name) {
     const bool first = m_window == nullptr;
     if (first)
         createWindow();
+    KillTimer(m_window, kCaptionTimer);
+    m_captionStep = 0;
     SetWindowTextW(m_window, wide(m_scene.caption).c_str());
     SetWindowPos(m_window, nullptr, m_scene.window.left, m_scene.window.top, m_scene.window.width,
                  m_scene.window.height, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -196,6 +200,9 @@ bool PlayerWindow::showMenu(const std::string& name) {
     }
     if (m_observer.sceneShown)
         m_observer.sceneShown(*this);
+    // The caption starts to run once the menu has arrived.
+    if (m_menu.animateCaption != 0)
+        SetTimer(m_window, kCaptionTimer, kCaptionScrollMilliseconds, nullptr);
     return true;
 }
 
@@ -397,6 +404,11 @@ LRESULT PlayerWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_MOUSEMOVE:
         pointerOverSlot(-1);
+        return 0;
+    case WM_TIMER:
+        if (wParam == kCaptionTimer)
+            SetWindowTextW(m_window,
+                           wide(scrolledCaption(m_scene.caption, ++m_captionStep)).c_str());
         return 0;
     case WM_LBUTTONUP:
         clickAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));

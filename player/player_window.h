@@ -87,6 +87,7 @@ class PlayerWindow {
     int m_sceneNumber = 0;
     int m_framesShown = 0;
     bool m_animating = false;
+    int m_captionStep = 0;
     bool m_ending = false;
 };
 
