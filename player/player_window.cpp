@@ -341,11 +341,7 @@ void PlayerWindow::pointerOverSlot(int slot) {
     if (slot == m_lastSlot)
         return;
     m_lastSlot = slot;
-    std::string text = m_menu.defaultText;
-    if (slot >= 0 && slot < m_scene.buttonCount &&
-        !m_menu.buttons[static_cast<std::size_t>(slot)].description.empty())
-        text = m_menu.buttons[static_cast<std::size_t>(slot)].description;
-    setText(text);
+    setText(textUnderPointer(m_menu, slot));
 }
 
 void PlayerWindow::clickButton(int k) {

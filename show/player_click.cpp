@@ -71,6 +71,13 @@ std::string findCdRoot(const std::string& playerFolder,
     return hasDriveLetter(playerFolder) ? driveRoot(playerFolder) : playerFolder;
 }
 
+std::string textUnderPointer(const MenuDefinition& menu, int slot) {
+    if (slot >= 0 && slot < menu.buttonCount && slot < kButtonSlots &&
+        !menu.buttons[static_cast<std::size_t>(slot)].description.empty())
+        return menu.buttons[static_cast<std::size_t>(slot)].description;
+    return menu.defaultText;
+}
+
 std::string commandFailedMessage(const std::string& command, const std::string& why) {
     return "The command \"" + command + "\" cannot be carried out:\r" + why;
 }

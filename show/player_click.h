@@ -56,6 +56,11 @@ std::string windowsFolderOf(const std::string& path);
 std::string findCdRoot(const std::string& playerFolder,
                        const std::function<bool(const std::string& folder)>& holdsAutorun);
 
+// The text area's text while the pointer is over button `slot` of `menu`:
+// its description, or the default text when it has none; the default text
+// for any other slot (-1: the background, the text area or the control).
+std::string textUnderPointer(const MenuDefinition& menu, int slot);
+
 // The message box text for a command the system could not carry out.
 std::string commandFailedMessage(const std::string& command, const std::string& why);
 

@@ -82,6 +82,26 @@ TEST(PlayerClick, CdPlaceholderNeedsADriveLetter) {
     EXPECT_EQ(replaceCdPlaceholder("%CD", "G:\\"), "%CD");
 }
 
+TEST(PlayerClick, TextUnderPointerIsTheDescriptionElseTheDefaultText) {
+    MenuDefinition menu;
+    menu.defaultText = "Welcome\r\nto the menu";
+    menu.buttonCount = 2;
+    menu.buttons[0].description = "First\r\nbutton";
+    menu.buttons[2].description = "beyond the menu";
+    const struct {
+        int slot;
+        const char* text;
+    } cases[] = {
+        {0, "First\r\nbutton"},
+        {1, "Welcome\r\nto the menu"},
+        {2, "Welcome\r\nto the menu"},
+        {-1, "Welcome\r\nto the menu"},
+        {kButtonSlots, "Welcome\r\nto the menu"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(textUnderPointer(menu, c.slot), c.text) << c.slot;
+}
+
 struct RootCase {
     const char* playerFolder;
     std::set<std::string> withAutorun;
