@@ -43,8 +43,12 @@ COLORREF threeDColour(ThreeDColour colour) {
     return 0;
 }
 
+// The work area: the screen without the taskbar, so that a menu in a corner
+// is never covered by it.
 struct ScreenMetrics {
-    int width = 0; // pixels
+    int left = 0; // pixels
+    int top = 0;
+    int width = 0;
     int height = 0;
     int dpi = 96;
     int twipsPerPixel = 15;
@@ -52,8 +56,12 @@ struct ScreenMetrics {
 
 ScreenMetrics screenMetrics() {
     ScreenMetrics metrics;
-    metrics.width = GetSystemMetrics(SM_CXSCREEN);
-    metrics.height = GetSystemMetrics(SM_CYSCREEN);
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    metrics.left = work.left;
+    metrics.top = work.top;
+    metrics.width = work.right - work.left;
+    metrics.height = work.bottom - work.top;
     HDC screen = GetDC(nullptr);
     metrics.dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
@@ -158,6 +166,8 @@ bool PlayerWindow::showMenu(const std::string& name) {
     m_scene = layOutScene(menu, size.bmWidth, std::abs(size.bmHeight),
                           static_cast<double>(screen.width) * tpp,
                           static_cast<double>(screen.height) * tpp, tpp);
+    m_scene.window.left += screen.left;
+    m_scene.window.top += screen.top;
     m_scene.menuName = name;
 
     if (m_textFont)

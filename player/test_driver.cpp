@@ -169,9 +169,12 @@ void TestDriver::writeScene(const PlayerWindow& window) {
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     write("scene " + scene.menuName);
-    write("screen " + std::to_string(GetSystemMetrics(SM_CXSCREEN)) + " " +
-          std::to_string(GetSystemMetrics(SM_CYSCREEN)) + " " + std::to_string(dpi) + " " +
-          std::to_string(scene.window.width) + " " + std::to_string(scene.window.height));
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    write("screen " + std::to_string(work.right - work.left) + " " +
+          std::to_string(work.bottom - work.top) + " " + std::to_string(dpi) + " " +
+          std::to_string(scene.window.width) + " " + std::to_string(scene.window.height) + " " +
+          std::to_string(work.left) + " " + std::to_string(work.top));
     RECT frame;
     GetWindowRect(main, &frame);
     write("window " + box(frame));

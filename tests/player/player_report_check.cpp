@@ -80,9 +80,11 @@ std::vector<std::string> expectedScene(const std::string& setDir, const std::str
                                        const std::string& screenLine, std::string& problem) {
     std::istringstream screen(screenLine);
     std::string word;
-    int width = 0, height = 0, dpi = 0, pictureWidth = 0, pictureHeight = 0;
-    screen >> word >> width >> height >> dpi >> pictureWidth >> pictureHeight;
-    if (word != "screen" || dpi <= 0) {
+    // The work area the player placed its window in: its size, the screen's
+    // dots per inch, the picture's size, then the work area's corner.
+    int width = 0, height = 0, dpi = 0, pictureWidth = 0, pictureHeight = 0, left = 0, top = 0;
+    screen >> word >> width >> height >> dpi >> pictureWidth >> pictureHeight >> left >> top;
+    if (word != "screen" || dpi <= 0 || !screen) {
         problem = "no screen line after the scene of " + name;
         return {};
     }
@@ -101,8 +103,10 @@ std::vector<std::string> expectedScene(const std::string& setDir, const std::str
         return {};
     }
     const int tpp = static_cast<int>(std::lround(1440.0 / dpi));
-    const MenuScene scene = layOutScene(read.definition, pictureWidth, pictureHeight,
-                                        double(width) * tpp, double(height) * tpp, tpp);
+    MenuScene scene = layOutScene(read.definition, pictureWidth, pictureHeight, double(width) * tpp,
+                                  double(height) * tpp, tpp);
+    scene.window.left += left;
+    scene.window.top += top;
     std::vector<std::string> lines{"window " + box(scene.window),
                                    "title " + reportText(scene.caption)};
     for (int k = 0; k < scene.buttonCount; ++k)
