@@ -17,6 +17,9 @@ add_custom_target(orvicon ALL DEPENDS ${ORV_PLAYER_ICON})
 ExternalProject_Add(orvplayer
   SOURCE_DIR ${PROJECT_SOURCE_DIR}/player
   BINARY_DIR ${ORV_PLAYER_DIR}/build
+  # Kept with the build, so that removing build/player/ starts it afresh.
+  STAMP_DIR ${ORV_PLAYER_DIR}/stamp
+  TMP_DIR ${ORV_PLAYER_DIR}/tmp
   CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw_i686.cmake
              -DCMAKE_BUILD_TYPE=MinSizeRel
              -DORV_ICON=${ORV_PLAYER_ICON}
