@@ -1,22 +1,17 @@
 #include "core/menu_file.h"
 
 #include "core/application_titles.h"
-#include "core/atomic_file.h"
 #include "core/file_names.h"
 #include "core/number_text.h"
 #include "core/utf8_text.h"
 #include "core/windows1252.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <fcntl.h>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace orv {
@@ -172,33 +167,6 @@ int firstUnreadLine(LineSource& lines) {
     return 0;
 }
 
-bool readWholeFile(const std::string& path, std::string& content) {
-    // Opening without blocking keeps a FIFO from holding start-up forever;
-    // what was opened is then checked to be a regular file, so a device or a
-    // link to one is never read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-              static_cast<std::uintmax_t>(info.st_size) <= kLargestFileRead;
-    char buffer[16384];
-    while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        content.append(buffer, static_cast<std::size_t>(n));
-        // A file that grows while it is read stops at the same limit.
-        ok = content.size() <= kLargestFileRead;
-    }
-    ::close(fd);
-    return ok;
-}
-
 } // namespace
 
 MenuDefinition parseMenuDefinition(const MenuDefinition& base, std::string_view bytes,
@@ -253,20 +221,6 @@ MenuDefinition parseMenuDefinition(const MenuDefinition& base, std::string_view 
     if (lines)
         at.firstUnreadLine = firstUnreadLine(source);
     return d;
-}
-
-ReadResult readMenuDefinition(const MenuDefinition& base, const std::string& directory,
-                              const std::string& fileName) {
-    // Menu files lie in the program directory; a name with path information
-    // would read from elsewhere and counts as missing.
-    if (!isBareFileName(fileName))
-        return {};
-    std::string content;
-    if (!readWholeFile(resolvePathInDirectory(directory, fileName), content))
-        return {};
-    ReadResult result{ReadStatus::found, {}, {}};
-    result.definition = parseMenuDefinition(base, content, &result.lines);
-    return result;
 }
 
 // ---------------------------------------------------------------------------
@@ -438,16 +392,6 @@ BuildResult buildMenuFile(const MenuDefinition& d, const MenuWriter& w) {
         result.bytes.clear();
     }
     return result;
-}
-
-WriteOutcome writeMenuDefinition(const MenuDefinition& definition, const std::string& path,
-                                 const MenuWriter& writer) {
-    BuildResult built = buildMenuFile(definition, writer);
-    if (built.outcome.status != WriteStatus::written)
-        return built.outcome;
-    if (!replaceFileAtomically(path, built.bytes))
-        return {WriteStatus::writeFailed, 0, {}};
-    return {};
 }
 
 std::string buildFailedMessage(const WriteOutcome& outcome) {

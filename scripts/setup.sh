@@ -12,7 +12,15 @@ packages=(
   xvfb xauth
   dpkg-dev desktop-file-utils appstream lintian shared-mime-info man-db xdg-utils
   libisofs-dev xorriso
+  g++-mingw-w64-i686 wine wine32:i386
 )
+
+# The player is a 32-bit Windows program; Wine runs it in the tests and
+# needs its 32-bit half from the i386 architecture.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  dpkg --add-architecture i386
+  DEBIAN_FRONTEND=noninteractive apt-get update -qq
+fi
 
 missing=()
 for p in "${packages[@]}"; do

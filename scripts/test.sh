@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is missing, checks the formatting,
 # builds the programs in Release and checks the Debian package made from them,
-# compiles the rest of that Release build (the tests and the benchmarks),
-# builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test there with CTest, and fuzzes the readers of files for a
-# bounded time. Exits non-zero on any failure.
+# builds the player for Windows and runs it under Wine, compiles the rest of
+# the Release build (the tests and the benchmarks), builds everything with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there
+# with CTest, and fuzzes the readers of files for a bounded time. Exits
+# non-zero on any failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -35,6 +36,12 @@ echo "== the programs in Release, and the package made from them"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DORV_BENCH=ON "${cache[@]}"
 cmake --build build -j "$jobs" --target Orvedit Orvsetup Orvcheck Orvdisc packaging_files
 ctest --test-dir build --output-on-failure -L package | tee -a "$summary"
+
+echo "== the player for Windows, under Wine"
+# Cross-built beside the native programs, never with the sanitizers, and run
+# under Wine on an X server of its own.
+cmake --build build -j "$jobs" --target orvplayer player_report_check
+ctest --test-dir build --output-on-failure -L player | tee -a "$summary"
 
 echo "== the rest of the Release build: the tests and the benchmarks"
 # Compiled, not run (they run under the sanitizers below): some faults stop

@@ -5,13 +5,15 @@
 # fields and the exact file list, each program answering --version and
 # --help, Orvcheck on the demo set, the desktop entries, the menu files' type,
 # the icons, the catalogue entry, the manual pages, the copyright and
-# changelog, and lintian where it is installed.
+# changelog, the player for Windows when the build made one, and lintian
+# where it is installed.
 #
-#   package_test.sh BUILD_DIR SOURCE_DIR VERSION
+#   package_test.sh BUILD_DIR SOURCE_DIR VERSION with-player|without-player
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 version=$3
+player=${4:-without-player}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
@@ -52,7 +54,7 @@ done
 listing=$(dpkg-deb --contents "$deb")
 files=$(awk '$6 !~ /\/$/ { print $6 }' <<<"$listing" | sort)
 expected_files=$(
-  cat <<LIST | sort
+  cat <<LIST | sed "/^$/d" | sort
 ./usr/bin/Orvcheck
 ./usr/bin/Orvdisc
 ./usr/bin/Orvedit
@@ -68,6 +70,8 @@ expected_files=$(
 ./usr/share/metainfo/org.orvanta.Orvedit.metainfo.xml
 ./usr/share/mime/packages/orvanta-menu.xml
 ./usr/share/orvanta/install-layout
+$([ "$player" != with-player ] || printf '%s\n' ./usr/share/orvanta/player/Orvamenu.exe \
+  ./usr/share/orvanta/player/Orvicon.ico)
 $(for icon in org.orvanta.Orvedit org.orvanta.Orvsetup; do
     echo "./usr/share/icons/hicolor/scalable/apps/$icon.svg"
     for size in 16 22 24 32 48 64 128 256; do
@@ -91,6 +95,17 @@ done <<<"$listing"
 
 dpkg-deb --extract "$deb" "$work/root"
 usr="$work/root/usr"
+
+# --- the player for Windows: the one the build made, within its 2 MB ---
+if [ "$player" = with-player ]; then
+  shipped="$usr/share/orvanta/player"
+  cmp -s "$shipped/Orvamenu.exe" "$build/player/build/Orvamenu.exe" ||
+    fail "the packaged Orvamenu.exe is not the one the build made"
+  cmp -s "$shipped/Orvicon.ico" "$build/player/Orvicon.ico" ||
+    fail "the packaged Orvicon.ico is not the one the build drew"
+  size=$(stat -c %s "$shipped/Orvamenu.exe")
+  [ "$size" -le 2097152 ] || fail "Orvamenu.exe takes $size bytes, more than 2 MB"
+fi
 
 # --- the programs, run from where the package puts them ---
 # A window program that starts its window instead of answering is ended
