@@ -57,14 +57,15 @@ void pointerMoveOnWindow(benchmark::State& state, bool repaint) {
     int slot = 0;
     for (auto _ : state) {
         slot = 1 - slot;
-        QPushButton* button = canvas.window->lButton(slot);
+        QPushButton* button = canvas.window->button(slot);
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(button, &move);
         if (repaint)
-            canvas.window->label1()->repaint();
+            canvas.window->textArea()->repaint();
     }
-    if (canvas.window->label1()->text() != QString::fromStdString(canvas.buttons[slot].description))
+    if (canvas.window->textArea()->text() !=
+        QString::fromStdString(canvas.buttons[slot].description))
         state.SkipWithError("the text did not follow the pointer");
 }
 

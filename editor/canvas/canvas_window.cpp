@@ -125,15 +125,15 @@ void CanvasWindow::createElements() {
         button->installEventFilter(this);
 }
 
-QWidget* CanvasWindow::shape1() const {
+QWidget* CanvasWindow::textAreaFrame() const {
     return m_frame;
 }
 
-QWidget* CanvasWindow::handFill(int i) const {
+QWidget* CanvasWindow::handleFill(int i) const {
     return m_fills.at(i);
 }
 
-QWidget* CanvasWindow::minButt() const {
+QWidget* CanvasWindow::exitControl() const {
     return m_control;
 }
 

@@ -29,13 +29,14 @@ class CanvasWindow : public QWidget, public CanvasView {
     explicit CanvasWindow(CanvasModel& model, QWidget* parent = nullptr);
     ~CanvasWindow() override;
 
-    QLabel* image1() const { return m_image; }
-    QPushButton* lButton(int k) const { return m_buttons.at(k); }
-    QLabel* label1() const { return m_label; }
-    QWidget* shape1() const;
-    QWidget* handl1(int i) const { return m_handles.at(i); }
-    QWidget* handFill(int i) const;
-    QWidget* minButt() const;
+    // The elements by role; each widget's objectName is its form name.
+    QLabel* background() const { return m_image; }               // Image1
+    QPushButton* button(int k) const { return m_buttons.at(k); } // LButton(k)
+    QLabel* textArea() const { return m_label; }                 // Label1
+    QWidget* textAreaFrame() const;                              // Shape1
+    QWidget* handle(int i) const { return m_handles.at(i); }     // Handl1(i)
+    QWidget* handleFill(int i) const;                            // HandFill(i)
+    QWidget* exitControl() const;                                // MinButt
 
     std::optional<PictureSize> loadBackground(const std::string& path) override;
     void canvasChanged(CanvasPart part, int slot) override;

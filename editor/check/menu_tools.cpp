@@ -109,7 +109,7 @@ void MenuTools::selectButton(int slot) {
     m_editor.interaction().selectButton(slot);
     m_canvas.raise();
     m_canvas.activateWindow();
-    m_canvas.lButton(slot)->setFocus(Qt::OtherFocusReason);
+    m_canvas.button(slot)->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace orv

@@ -20,7 +20,7 @@ EditorDialogs::EditorDialogs(EditorModel& editor, CanvasWindow& canvas, PanelWin
     // gestures, which tell a click from the end of a drag.
     editor.interaction().openButtonProperties = [this](int slot) { openButtonProperties(slot); };
     editor.interaction().openFormatTextArea = [this] { openFormatTextArea(); };
-    canvas.label1()->installEventFilter(this);
+    canvas.textArea()->installEventFilter(this);
     connect(&panel, &PanelWindow::pickTextColour, this, [this] { pickTextColour(); });
 }
 
@@ -51,13 +51,14 @@ void EditorDialogs::pickTextColour() {
     // The picture the canvas shows, which is the placeholder when no
     // background could be loaded.
     m_editor.takeStep([&] {
-        runColourPicker(m_editor.canvas(), m_editor.flags(), m_canvas.image1()->pixmap().toImage(),
-                        m_editor.twipsPerPixel(), &m_panel);
+        runColourPicker(m_editor.canvas(), m_editor.flags(),
+                        m_canvas.background()->pixmap().toImage(), m_editor.twipsPerPixel(),
+                        &m_panel);
     });
 }
 
 bool EditorDialogs::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_canvas.label1() && event->type() == QEvent::MouseButtonDblClick &&
+    if (watched == m_canvas.textArea() && event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         openFormatTextArea();
         return true;

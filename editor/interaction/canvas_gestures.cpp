@@ -40,15 +40,15 @@ CanvasGestures::CanvasGestures(CanvasInteraction& interaction, CanvasWindow& can
                                PanelWindow& panel, int panelTwipsPerPixel)
     : m_interaction(interaction), m_canvas(canvas) {
     for (int k = 0; k < kCanvasSlots; ++k) {
-        canvas.lButton(k)->installEventFilter(this);
-        connect(canvas.lButton(k), &QPushButton::clicked, this,
+        canvas.button(k)->installEventFilter(this);
+        connect(canvas.button(k), &QPushButton::clicked, this,
                 [this, k] { m_interaction.onButtonClick(k); });
     }
-    canvas.label1()->installEventFilter(this);
-    canvas.image1()->installEventFilter(this);
+    canvas.textArea()->installEventFilter(this);
+    canvas.background()->installEventFilter(this);
     for (int i = 0; i < kCanvasHandles; ++i)
-        canvas.handl1(i)->installEventFilter(this);
-    canvas.minButt()->installEventFilter(this);
+        canvas.handle(i)->installEventFilter(this);
+    canvas.exitControl()->installEventFilter(this);
 
     QWidget* frame = panel.findChild<QGroupBox*>(QStringLiteral("Frame1"));
     for (int i = 0; i < kNudgeCells; ++i) {
@@ -101,9 +101,9 @@ bool CanvasGestures::eventFilter(QObject* watched, QEvent* event) {
         // Properties would open again as soon as the author closed it. One
         // double click is one click, so the second press is let go unclicked.
         for (int k = 0; k < kCanvasSlots; ++k) {
-            if (watched == m_canvas.lButton(k)) {
+            if (watched == m_canvas.button(k)) {
                 m_doubleClickedSlot = k;
-                m_canvas.lButton(k)->setDown(false);
+                m_canvas.button(k)->setDown(false);
                 return true;
             }
         }
@@ -111,13 +111,13 @@ bool CanvasGestures::eventFilter(QObject* watched, QEvent* event) {
     if (!isMouseEvent(event->type()))
         return QObject::eventFilter(watched, event);
     for (int k = 0; k < kCanvasSlots; ++k) {
-        if (watched == m_canvas.lButton(k)) {
+        if (watched == m_canvas.button(k)) {
             buttonEvent(k, event);
             return false; // the push button still shows its press and clicks
         }
     }
     for (int i = 0; i < kCanvasHandles; ++i) {
-        if (watched == m_canvas.handl1(i)) {
+        if (watched == m_canvas.handle(i)) {
             handleEvent(i, event);
             return false;
         }
@@ -128,11 +128,11 @@ bool CanvasGestures::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == m_canvas.label1())
+    if (watched == m_canvas.textArea())
         textAreaEvent(event);
-    else if (watched == m_canvas.image1())
+    else if (watched == m_canvas.background())
         backgroundEvent(event);
-    else if (watched == m_canvas.minButt())
+    else if (watched == m_canvas.exitControl())
         controlEvent(event);
     return QObject::eventFilter(watched, event);
 }
@@ -154,7 +154,7 @@ void CanvasGestures::buttonEvent(int slot, QEvent* event) {
             // the strip caught up with the pointer, and may think the pointer
             // left it. A release over the button is a click all the same,
             // except the release that ends a double click.
-            QPushButton* pushButton = m_canvas.lButton(slot);
+            QPushButton* pushButton = m_canvas.button(slot);
             const bool doubleClick = std::exchange(m_doubleClickedSlot, -1) == slot;
             pushButton->setDown(!doubleClick &&
                                 pushButton->rect().contains(mouse->position().toPoint()));
@@ -182,7 +182,7 @@ void CanvasGestures::textAreaEvent(QEvent* event) {
         // The label has moved under the pointer during a move, so the
         // release is over it and counts as a click, as it would on a button.
         const bool click = m_labelPressed && mouse->button() == Qt::LeftButton &&
-                           m_canvas.label1()->rect().contains(mouse->position().toPoint());
+                           m_canvas.textArea()->rect().contains(mouse->position().toPoint());
         m_labelPressed = false;
         m_interaction.onTextAreaRelease();
         if (click)
@@ -198,7 +198,7 @@ void CanvasGestures::backgroundEvent(QEvent* event) {
         m_imagePressed = mouse->button() == Qt::LeftButton;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const bool click = m_imagePressed && mouse->button() == Qt::LeftButton &&
-                           m_canvas.image1()->rect().contains(mouse->position().toPoint());
+                           m_canvas.background()->rect().contains(mouse->position().toPoint());
         m_imagePressed = false;
         if (click)
             m_interaction.onBackgroundClick();

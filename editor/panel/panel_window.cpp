@@ -141,7 +141,7 @@ void PanelWindow::createControls() {
     m_animateCaption->setObjectName("Check1");
     place(m_animateCaption, 120, 3960, 2895, 255);
 
-    createFrame5();
+    createOrientationAndAnimationFrame();
 
     m_pickColour = new QPushButton("Pick Text Color", this);
     m_pickColour->setObjectName("Command8");
@@ -159,7 +159,7 @@ void PanelWindow::createControls() {
     auto* nudgeFrame = new QGroupBox("Buttons", this);
     nudgeFrame->setObjectName("Frame1");
     place(nudgeFrame, 120, 7140, 975, 1095);
-    createFrame2();
+    createWindowPositionFrame();
 
     m_save = new QPushButton("&Save", this);
     m_save->setObjectName("Command2");
@@ -176,7 +176,7 @@ void PanelWindow::createControls() {
     createInformationFrame();
 }
 
-void PanelWindow::createFrame5() {
+void PanelWindow::createOrientationAndAnimationFrame() {
     auto* frame = new QGroupBox("Button Orientation && Animation", this);
     frame->setObjectName("Frame5");
     place(frame, 120, 4440, 2895, 1035);
@@ -199,7 +199,7 @@ void PanelWindow::createFrame5() {
     place(m_animation, 120, 540, 2655, 315);
 }
 
-void PanelWindow::createFrame2() {
+void PanelWindow::createWindowPositionFrame() {
     auto* frame = new QGroupBox("Where?", this);
     frame->setObjectName("Frame2");
     place(frame, 1200, 7140, 975, 1095);

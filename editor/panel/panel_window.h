@@ -53,8 +53,8 @@ class PanelWindow : public QWidget {
 
   private:
     void createControls();
-    void createFrame5();
-    void createFrame2();
+    void createOrientationAndAnimationFrame();
+    void createWindowPositionFrame();
     void createInformationFrame();
     void connectControls();
     void place(QWidget* widget, double left, double top, double width, double height) const;

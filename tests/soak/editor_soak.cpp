@@ -388,7 +388,7 @@ class EditorSoak : public ProgramSoak {
         if (d.buttonHeight != bar("HScroll4"))
             wrong += " height " + std::to_string(d.buttonHeight) + ";";
         for (int k = 0; k < d.buttonCount && k < kButtonSlots; ++k) {
-            const std::string onCanvas = fromQString(m_windows->canvas().lButton(k)->text());
+            const std::string onCanvas = fromQString(m_windows->canvas().button(k)->text());
             if (d.buttons[static_cast<std::size_t>(k)].caption != onCanvas)
                 wrong += " button " + std::to_string(k) + " \"" +
                          d.buttons[static_cast<std::size_t>(k)].caption + "\" shown \"" + onCanvas +

@@ -123,7 +123,7 @@ class LargeInputsTest : public QObject {
             shown << QString::fromStdString(box.text);
         QCOMPARE(shown, messages);
         QCOMPARE(windows.panel().findChild<QLineEdit*>("Text6")->text(), caption);
-        QVERIFY(windows.canvas().image1()->pixmap().width() < 8000);
+        QVERIFY(windows.canvas().background()->pixmap().width() < 8000);
 #if !defined(__SANITIZE_ADDRESS__)
         // Nothing the size of the input is held: the bitmap alone would be
         // 64 MB, its decoded picture 256 MB.

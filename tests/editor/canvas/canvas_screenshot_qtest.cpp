@@ -87,18 +87,18 @@ class CanvasScreenshotTest : public QObject {
     void demoMenuOverItsBackground() {
         DemoCanvas c(true);
         QVERIFY(c.start());
-        QTest::mouseMove(c.window->lButton(0), QPoint(20, 10));
+        QTest::mouseMove(c.window->button(0), QPoint(20, 10));
 
         QCOMPARE(c.window->size(), QSize(480, 320));
         const char* const captions[] = {"&Read Me", "&Web Site", "&More...", "E&xit"};
         for (int k = 0; k < 4; ++k) {
-            QCOMPARE(c.window->lButton(k)->geometry(), QRect(24, 60 + k * 34, 140, 28));
-            QCOMPARE(c.window->lButton(k)->text(), QString::fromLatin1(captions[k]));
+            QCOMPARE(c.window->button(k)->geometry(), QRect(24, 60 + k * 34, 140, 28));
+            QCOMPARE(c.window->button(k)->text(), QString::fromLatin1(captions[k]));
         }
-        QVERIFY(!c.window->lButton(4)->isVisible());
-        QCOMPARE(c.window->minButt()->geometry(), QRect(438, 8, 32, 14));
-        QCOMPARE(c.window->label1()->geometry(), QRect(190, 60, 270, 140));
-        QCOMPARE(c.window->label1()->text(),
+        QVERIFY(!c.window->button(4)->isVisible());
+        QCOMPARE(c.window->exitControl()->geometry(), QRect(438, 8, 32, 14));
+        QCOMPARE(c.window->textArea()->geometry(), QRect(190, 60, 270, 140));
+        QCOMPARE(c.window->textArea()->text(),
                  QStringLiteral("Opens the read-me file & the release notes."));
 
         const QImage image = c.shot(QStringLiteral("canvas_background.png"));
@@ -117,14 +117,14 @@ class CanvasScreenshotTest : public QObject {
     void demoMenuOverThePlaceholder() {
         DemoCanvas c(false);
         QVERIFY(c.start());
-        QTest::mouseMove(c.window->image1(), QPoint(250, 210));
+        QTest::mouseMove(c.window->background(), QPoint(250, 210));
 
         // The canvas keeps its first size, 4470 x 3300 twips.
         QCOMPARE(c.window->size(), QSize(298, 220));
-        QCOMPARE(c.window->image1()->size(), QSize(269, 221));
-        QVERIFY(c.window->lButton(3)->isVisible());
+        QCOMPARE(c.window->background()->size(), QSize(269, 221));
+        QVERIFY(c.window->button(3)->isVisible());
         QCOMPARE(
-            c.window->label1()->text(),
+            c.window->textArea()->text(),
             QStringLiteral("Welcome to the demo menu.\nPoint at a button to read what it does."));
 
         const QImage image = c.shot(QStringLiteral("canvas_placeholder.png"));

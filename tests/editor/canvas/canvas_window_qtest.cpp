@@ -95,11 +95,11 @@ class CanvasWindowTest : public QObject {
 
         QVERIFY(c.window->isVisible());
         QCOMPARE(c.window->size(), size);
-        QCOMPARE(c.window->image1()->geometry(), QRect(QPoint(0, 0), size));
+        QCOMPARE(c.window->background()->geometry(), QRect(QPoint(0, 0), size));
         // What Image1 shows as it is painted: the placeholder is drawn then.
-        const QImage shown = c.window->image1()->grab().toImage();
+        const QImage shown = c.window->background()->grab().toImage();
         QCOMPARE(shown.size(), size);
-        QCOMPARE(c.window->image1()->pixmap().size(), size);
+        QCOMPARE(c.window->background()->pixmap().size(), size);
         if (!readable)
             QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), orv::placeholderPicture());
         QCOMPARE(c.window->windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
@@ -159,10 +159,10 @@ class CanvasWindowTest : public QObject {
         c.settings.orientation = orientation;
         c.model->setFirstButtonPosition(firstLeft, firstTop);
         c.model->layoutCanvas();
-        QCOMPARE(c.window->lButton(slot)->geometry(), geometry);
+        QCOMPARE(c.window->button(slot)->geometry(), geometry);
         for (int k = 0; k < orv::kCanvasSlots; ++k)
-            QCOMPARE(c.window->lButton(k)->isVisible(), k < count);
-        QCOMPARE(c.window->lButton(0)->style()->name().toLower(), QStringLiteral("windows"));
+            QCOMPARE(c.window->button(k)->isVisible(), k < count);
+        QCOMPARE(c.window->button(0)->style()->name().toLower(), QStringLiteral("windows"));
     }
 
     void hiddenSlotsKeepTheirCaptions() {
@@ -173,14 +173,14 @@ class CanvasWindowTest : public QObject {
         c.model->layoutCanvas();
         c.settings.buttonCount = 2;
         c.model->layoutCanvas();
-        QVERIFY(!c.window->lButton(4)->isVisible());
-        QCOMPARE(c.window->lButton(4)->text(), QStringLiteral("&Quit"));
-        QCOMPARE(c.window->lButton(2)->text(), QStringLiteral("Blank Button"));
+        QVERIFY(!c.window->button(4)->isVisible());
+        QCOMPARE(c.window->button(4)->text(), QStringLiteral("&Quit"));
+        QCOMPARE(c.window->button(2)->text(), QStringLiteral("Blank Button"));
         c.settings.buttonCount = 5;
         c.model->layoutCanvas();
-        QVERIFY(c.window->lButton(4)->isVisible());
-        QCOMPARE(c.window->lButton(4)->text(), QStringLiteral("&Quit"));
-        QCOMPARE(c.window->lButton(3)->text(), QStringLiteral("Caf\u00E9"));
+        QVERIFY(c.window->button(4)->isVisible());
+        QCOMPARE(c.window->button(4)->text(), QStringLiteral("&Quit"));
+        QCOMPARE(c.window->button(3)->text(), QStringLiteral("Caf\u00E9"));
     }
 
     void controlPixels_data() {
@@ -222,10 +222,10 @@ class CanvasWindowTest : public QObject {
         palette.setColor(QPalette::Dark, QColor(0, 0, 250));
         palette.setColor(QPalette::Shadow, QColor(250, 250, 0));
         palette.setColor(QPalette::Button, QColor(0, 250, 250));
-        c.window->minButt()->setPalette(palette);
+        c.window->exitControl()->setPalette(palette);
         c.model->layoutCanvas();
 
-        QCOMPARE(c.window->minButt()->geometry(), QRect(10, 20, 32, 14));
+        QCOMPARE(c.window->exitControl()->geometry(), QRect(10, 20, 32, 14));
         const QImage shot = c.window->grab().toImage();
         QCOMPARE(shot.pixelColor(QPoint(10, 20) + pixel), palette.color(QPalette::ColorRole(role)));
     }
@@ -239,26 +239,26 @@ class CanvasWindowTest : public QObject {
         c.model->setTextFont(10, true, false, false);
         c.settings.buttonCount = 2;
         c.model->layoutCanvas();
-        QVERIFY(!c.window->label1()->isVisible());
+        QVERIFY(!c.window->textArea()->isVisible());
 
-        QTest::mouseMove(c.window->lButton(1), QPoint(10, 10));
-        QCOMPARE(c.window->label1()->text(), QStringLiteral("Save & Exit\nnow"));
-        QVERIFY(c.window->label1()->isVisible());
-        QCOMPARE(c.window->label1()->textFormat(), Qt::PlainText);
-        QVERIFY(c.window->label1()->wordWrap());
-        QCOMPARE(c.window->label1()->geometry(), QRect(20, 100, 180, 80));
-        QCOMPARE(c.window->label1()->palette().color(QPalette::WindowText), QColor(255, 0, 128));
-        QCOMPARE(c.window->label1()->font().family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(c.window->label1()->font().pointSizeF(), 9.75);
-        QVERIFY(c.window->label1()->font().bold());
+        QTest::mouseMove(c.window->button(1), QPoint(10, 10));
+        QCOMPARE(c.window->textArea()->text(), QStringLiteral("Save & Exit\nnow"));
+        QVERIFY(c.window->textArea()->isVisible());
+        QCOMPARE(c.window->textArea()->textFormat(), Qt::PlainText);
+        QVERIFY(c.window->textArea()->wordWrap());
+        QCOMPARE(c.window->textArea()->geometry(), QRect(20, 100, 180, 80));
+        QCOMPARE(c.window->textArea()->palette().color(QPalette::WindowText), QColor(255, 0, 128));
+        QCOMPARE(c.window->textArea()->font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(c.window->textArea()->font().pointSizeF(), 9.75);
+        QVERIFY(c.window->textArea()->font().bold());
 
-        QTest::mouseMove(c.window->image1(), QPoint(150, 5));
-        QCOMPARE(c.window->label1()->text(), QStringLiteral("Pick & choose"));
-        QTest::mouseMove(c.window->lButton(0), QPoint(5, 5)); // no description
-        QCOMPARE(c.window->label1()->text(), QStringLiteral("Pick & choose"));
-        QTest::mouseMove(c.window->lButton(1), QPoint(12, 10));
-        QTest::mouseMove(c.window->label1(), QPoint(5, 5));
-        QCOMPARE(c.window->label1()->text(), QStringLiteral("Pick & choose"));
+        QTest::mouseMove(c.window->background(), QPoint(150, 5));
+        QCOMPARE(c.window->textArea()->text(), QStringLiteral("Pick & choose"));
+        QTest::mouseMove(c.window->button(0), QPoint(5, 5)); // no description
+        QCOMPARE(c.window->textArea()->text(), QStringLiteral("Pick & choose"));
+        QTest::mouseMove(c.window->button(1), QPoint(12, 10));
+        QTest::mouseMove(c.window->textArea(), QPoint(5, 5));
+        QCOMPARE(c.window->textArea()->text(), QStringLiteral("Pick & choose"));
     }
 
     // The placeholder is narrower than the canvas's first size; the bare strip
@@ -272,13 +272,13 @@ class CanvasWindowTest : public QObject {
         c.model->layoutCanvas();
         QCOMPARE(c.window->size(), QSize(298, 220));
 
-        QTest::mouseMove(c.window->lButton(0), QPoint(95, 10));
-        QCOMPARE(c.window->label1()->text(), QStringLiteral("Opens the manual"));
+        QTest::mouseMove(c.window->button(0), QPoint(95, 10));
+        QCOMPARE(c.window->textArea()->text(), QStringLiteral("Opens the manual"));
         QTest::mouseMove(c.window.get(), QPoint(285, 40));
         QTest::mouseMove(c.window.get(), QPoint(290, 60));
-        QCOMPARE(c.window->label1()->text(), QStringLiteral("Opens the manual"));
-        QTest::mouseMove(c.window->image1(), QPoint(260, 60));
-        QCOMPARE(c.window->label1()->text(), QStringLiteral("Pick one"));
+        QCOMPARE(c.window->textArea()->text(), QStringLiteral("Opens the manual"));
+        QTest::mouseMove(c.window->background(), QPoint(260, 60));
+        QCOMPARE(c.window->textArea()->text(), QStringLiteral("Pick one"));
     }
 
     // Only the part of a long description that the label can show is laid
@@ -292,8 +292,8 @@ class CanvasWindowTest : public QObject {
         c.model->setTextRect(300, 1500, 3000, 2700); // 180 x 80 pixels
         c.settings.buttonCount = 2;
         c.model->layoutCanvas();
-        QTest::mouseMove(c.window->lButton(1), QPoint(10, 10));
-        QLabel* label = c.window->label1();
+        QTest::mouseMove(c.window->button(1), QPoint(10, 10));
+        QLabel* label = c.window->textArea();
         QCOMPARE(label->size(), QSize(180, 80));
         QCOMPARE(label->text(), words.left(81 * 181));
 
@@ -321,18 +321,18 @@ class CanvasWindowTest : public QObject {
         const Qt::CursorShape shapes[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor,
                                           Qt::SizeBDiagCursor, Qt::SizeHorCursor};
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(c.window->handl1(i)->cursor().shape(), shapes[i % 4]);
-            QVERIFY(!c.window->handl1(i)->isVisible());
-            QVERIFY(!c.window->handFill(i)->isVisible());
+            QCOMPARE(c.window->handle(i)->cursor().shape(), shapes[i % 4]);
+            QVERIFY(!c.window->handle(i)->isVisible());
+            QVERIFY(!c.window->handleFill(i)->isVisible());
         }
-        QVERIFY(!c.window->shape1()->isVisible());
+        QVERIFY(!c.window->textAreaFrame()->isVisible());
 
         c.model->setTextRect(300, 300, 1500, 900);
         c.model->layoutCanvas();
-        QCOMPARE(c.window->handl1(4)->geometry(), QRect(98, 58, 5, 5));
-        QCOMPARE(c.window->handFill(4)->geometry(), QRect(98, 58, 5, 5));
-        QCOMPARE(c.window->handl1(1)->geometry(), QRect(58, 18, 5, 5));
-        QCOMPARE(c.window->shape1()->geometry(), QRect(20, 20, 80, 40));
+        QCOMPARE(c.window->handle(4)->geometry(), QRect(98, 58, 5, 5));
+        QCOMPARE(c.window->handleFill(4)->geometry(), QRect(98, 58, 5, 5));
+        QCOMPARE(c.window->handle(1)->geometry(), QRect(58, 18, 5, 5));
+        QCOMPARE(c.window->textAreaFrame()->geometry(), QRect(20, 20, 80, 40));
     }
 
     void placeholderPicture_data() {
@@ -412,8 +412,8 @@ class CanvasWindowTest : public QObject {
         c.model->setFirstButtonPosition(1500, 1500); // out of the way
         c.model->setControlPosition(2250, 1800);
         c.model->layoutCanvas();
-        c.window->shape1()->show();
-        c.window->handFill(0)->show(); // (18, 18), 5 x 5
+        c.window->textAreaFrame()->show();
+        c.window->handleFill(0)->show(); // (18, 18), 5 x 5
 
         const QImage shot = c.window->grab().toImage();
         const QColor background(10, 200, 30);

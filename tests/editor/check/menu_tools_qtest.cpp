@@ -238,14 +238,14 @@ class MenuToolsTest : public QObject {
         e.windows->tools().waitForCheck();
         QVERIFY(QTest::qWaitForWindowExposed(e.windows->tools().findingsWindow()));
         CanvasWindow& canvas = e.windows->canvas();
-        QVERIFY(canvas.focusWidget() != canvas.lButton(1));
+        QVERIFY(canvas.focusWidget() != canvas.button(1));
         e.doubleClickRow(0);
-        QCOMPARE(canvas.focusWidget(), static_cast<QWidget*>(canvas.lButton(1)));
+        QCOMPARE(canvas.focusWidget(), static_cast<QWidget*>(canvas.button(1)));
         QCOMPARE(e.model->interaction().selectedSlot(), 1);
         // The closing line is about no button.
         e.windows->tools().selectButton(0);
         e.doubleClickRow(1);
-        QCOMPARE(canvas.focusWidget(), static_cast<QWidget*>(canvas.lButton(0)));
+        QCOMPARE(canvas.focusWidget(), static_cast<QWidget*>(canvas.button(0)));
         QCOMPARE(e.model->interaction().selectedSlot(), 0);
         // A button the author has taken away since the save is not selected.
         e.model->panel().setButtonCount(2);

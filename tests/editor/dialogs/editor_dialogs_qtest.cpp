@@ -40,7 +40,7 @@ class EditorDialogsTest : public QObject {
                 QTest::keyClick(modal, Qt::Key_F1); // no help file here
             modal->findChild<QPushButton*>("Command3")->click();
         });
-        e.windows->canvas().lButton(1)->click();
+        e.windows->canvas().button(1)->click();
         QCOMPARE(name, QString("Form3"));
         QCOMPARE(caption, QString("Button 2"));
         QVERIFY(e.model->flags().modified);
@@ -56,7 +56,7 @@ class EditorDialogsTest : public QObject {
             name = modal->objectName();
             modal->findChild<QPushButton*>("Command2")->click();
         });
-        QTest::mouseDClick(e.windows->canvas().label1(), Qt::LeftButton);
+        QTest::mouseDClick(e.windows->canvas().textArea(), Qt::LeftButton);
         QCOMPARE(name, QString("Form6"));
         QVERIFY(!e.model->flags().modified);
     }
@@ -110,7 +110,7 @@ class EditorDialogsTest : public QObject {
             modal->close();
         });
         e.windows->panel().findChild<QPushButton*>("Command8")->click();
-        QCOMPARE(pictureSize, e.windows->canvas().image1()->pixmap().size());
+        QCOMPARE(pictureSize, e.windows->canvas().background()->pixmap().size());
     }
 };
 

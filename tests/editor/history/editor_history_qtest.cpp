@@ -61,7 +61,7 @@ class EditorHistoryTest : public QObject {
         QVERIFY(Editor::activate(window));
         auto* count = e.find<QScrollBar>("HScroll1");
         auto* label = e.find<QLabel>("Label2");
-        auto* fourth = e.windows->canvas().lButton(3);
+        auto* fourth = e.windows->canvas().button(3);
         e.dragCount(9);
         count->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(e.count(), 10);
@@ -178,7 +178,7 @@ class EditorHistoryTest : public QObject {
             modal->findChild<QLineEdit*>("Text1(0)")->setText("Not kept");
             modal->findChild<QPushButton*>("Command3")->click();
         });
-        e.windows->canvas().lButton(1)->click();
+        e.windows->canvas().button(1)->click();
         QVERIFY(!e.model->history().canUndo());
 
         // A colour pick is one.
@@ -194,17 +194,17 @@ class EditorHistoryTest : public QObject {
             modal->findChild<QPlainTextEdit*>("Text1")->setPlainText("Hello");
             modal->findChild<QPushButton*>("Command1")->click();
         });
-        QTest::mouseDClick(e.windows->canvas().label1(), Qt::LeftButton);
+        QTest::mouseDClick(e.windows->canvas().textArea(), Qt::LeftButton);
         QCOMPARE(e.model->history().undoSteps(), std::size_t(2));
-        QCOMPARE(e.windows->canvas().label1()->text(), QString("Hello"));
+        QCOMPARE(e.windows->canvas().textArea()->text(), QString("Hello"));
 
         e.model->undo();
         QCOMPARE(e.model->canvas().state().defaultText, std::string("Welcome"));
-        QCOMPARE(e.windows->canvas().label1()->text(), QString("Welcome"));
+        QCOMPARE(e.windows->canvas().textArea()->text(), QString("Welcome"));
         e.model->undo();
         const CanvasState& s = e.model->canvas().state();
         QCOMPARE(QColor(s.labelRed, s.labelGreen, s.labelBlue), QColor(0, 0, 0));
-        const QColor shown = e.windows->canvas().label1()->palette().color(QPalette::WindowText);
+        const QColor shown = e.windows->canvas().textArea()->palette().color(QPalette::WindowText);
         QCOMPARE(shown, QColor(0, 0, 0));
     }
 };

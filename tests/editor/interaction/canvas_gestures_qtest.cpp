@@ -35,7 +35,7 @@ struct Editor : OwnClock, WindowedEditor {
         QVERIFY(QTest::qWaitForWindowExposed(&canvas()));
     }
     QWindow* window() { return canvas().windowHandle(); }
-    QPoint buttonTopLeft(int k) { return canvas().lButton(k)->geometry().topLeft(); }
+    QPoint buttonTopLeft(int k) { return canvas().button(k)->geometry().topLeft(); }
     const CanvasState& state() { return model->canvas().state(); }
     ClockTimer* timer1() { return windows->panel().findChild<ClockTimer*>("Timer1"); }
     // One tick of Timer1 without waiting for it.
@@ -122,14 +122,14 @@ class CanvasGesturesTest : public QObject {
     void aRightPressOnTheControlExplainsIt() {
         Editor e;
         // The control stands at (10, 20) pixels.
-        QCOMPARE(e.canvas().minButt()->geometry().topLeft(), QPoint(10, 20));
+        QCOMPARE(e.canvas().exitControl()->geometry().topLeft(), QPoint(10, 20));
         QTest::mousePress(e.window(), Qt::RightButton, {}, QPoint(15, 25));
         QTest::mouseRelease(e.window(), Qt::RightButton, {}, QPoint(15, 25));
         QCOMPARE(e.f.layer.shown.size(), std::size_t(1));
         QCOMPARE(e.f.layer.shown[0].text, std::string(messages::kControlHelp));
         QCOMPARE(e.f.layer.shown[0].title, std::string("Orvanta Menu Editor"));
         QVERIFY(e.f.layer.shown[0].icon == MessageIcon::none);
-        QCOMPARE(e.canvas().minButt()->geometry().topLeft(), QPoint(10, 20));
+        QCOMPARE(e.canvas().exitControl()->geometry().topLeft(), QPoint(10, 20));
     }
 
     void aLeftDragMovesTheControlAndMarksTheMenu() {
@@ -140,7 +140,7 @@ class CanvasGesturesTest : public QObject {
         // Far beyond the control: it still gets the moves and follows.
         QTest::mouseMove(w, QPoint(255, 165));
         QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(255, 165));
-        QCOMPARE(e.canvas().minButt()->geometry().topLeft(), QPoint(250, 160));
+        QCOMPARE(e.canvas().exitControl()->geometry().topLeft(), QPoint(250, 160));
         QCOMPARE(e.state().controlLeft, 250.0 * 15);
         QCOMPARE(e.state().controlTop, 160.0 * 15);
         QVERIFY(e.model->flags().modified);
@@ -151,18 +151,18 @@ class CanvasGesturesTest : public QObject {
         QWindow* w = e.window();
         // The text area shows once the pointer has been over the canvas.
         QTest::mouseMove(w, QPoint(300, 220));
-        QVERIFY(e.canvas().label1()->isVisible());
+        QVERIFY(e.canvas().textArea()->isVisible());
         QTest::mousePress(w, Qt::LeftButton, {}, QPoint(150, 100));
-        QVERIFY(e.canvas().handl1(4)->isVisible());
-        QVERIFY(e.canvas().shape1()->isVisible());
+        QVERIFY(e.canvas().handle(4)->isVisible());
+        QVERIFY(e.canvas().textAreaFrame()->isVisible());
         QTest::mouseMove(w, QPoint(160, 104));
         QTest::mouseMove(w, QPoint(170, 108));
         QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(170, 108));
-        QCOMPARE(e.canvas().label1()->geometry(), QRect(36, 24, 184, 104));
+        QCOMPARE(e.canvas().textArea()->geometry(), QRect(36, 24, 184, 104));
         QVERIFY(e.model->flags().modified);
 
         // Handle 4 sits 2 pixels up and left of the bottom right corner.
-        const QRect handle = e.canvas().handl1(4)->geometry();
+        const QRect handle = e.canvas().handle(4)->geometry();
         QCOMPARE(handle.topLeft(), QPoint(218, 126));
         QTest::mousePress(w, Qt::LeftButton, {}, handle.topLeft() + QPoint(1, 1));
         QTest::mouseMove(w, QPoint(260, 150));
@@ -170,8 +170,8 @@ class CanvasGesturesTest : public QObject {
         QTest::mouseMove(w, QPoint(290, 200));
         QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(290, 200));
         // Each move puts the handle's top-left corner under the pointer.
-        QCOMPARE(e.canvas().handl1(4)->geometry().topLeft(), QPoint(290, 200));
-        QCOMPARE(e.canvas().label1()->geometry(), QRect(36, 24, 256, 178));
+        QCOMPARE(e.canvas().handle(4)->geometry().topLeft(), QPoint(290, 200));
+        QCOMPARE(e.canvas().textArea()->geometry(), QRect(36, 24, 256, 178));
         QCOMPARE(e.state().activeHandle, -1);
     }
 
@@ -182,7 +182,7 @@ class CanvasGesturesTest : public QObject {
         int formatAsked = 0;
         e.model->interaction().openFormatTextArea = [&] { ++formatAsked; };
         QTest::mousePress(w, Qt::RightButton, {}, QPoint(150, 100));
-        QVERIFY(e.canvas().handl1(0)->isVisible());
+        QVERIFY(e.canvas().handle(0)->isVisible());
         QCOMPARE(formatAsked, 0);
         QTest::mouseRelease(w, Qt::RightButton, {}, QPoint(150, 100));
         QCOMPARE(formatAsked, 1);
@@ -191,8 +191,8 @@ class CanvasGesturesTest : public QObject {
 
         e.model->canvas().showText("About 2");
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(300, 220));
-        QVERIFY(!e.canvas().handl1(0)->isVisible());
-        QVERIFY(!e.canvas().shape1()->isVisible());
+        QVERIFY(!e.canvas().handle(0)->isVisible());
+        QVERIFY(!e.canvas().textAreaFrame()->isVisible());
         QCOMPARE(e.state().labelText, std::string("Welcome"));
     }
 
@@ -248,8 +248,8 @@ class CanvasGesturesTest : public QObject {
         QVERIFY(!e.timer1()->isActive());
         QCOMPARE(e.f.layer.shown.size(), std::size_t(3));
         QCOMPARE(e.f.layer.shown[1].title, std::string("Find TextBox"));
-        QVERIFY(e.canvas().handl1(0)->isVisible());
-        QCOMPARE(e.canvas().label1()->geometry(), QRect(0, 0, 64, 64));
+        QVERIFY(e.canvas().handle(0)->isVisible());
+        QCOMPARE(e.canvas().textArea()->geometry(), QRect(0, 0, 64, 64));
         QTest::mouseRelease(e.windows->gestures().nudge(4), Qt::LeftButton, {}, QPoint(8, 8));
         QVERIFY(!e.timer1()->isActive());
         // The text box moved home: that is a change to save.

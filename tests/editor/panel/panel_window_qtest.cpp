@@ -357,7 +357,7 @@ class PanelWindowTest : public QObject {
         QVERIFY(state.slot(2).visible);
         QVERIFY(!state.slot(3).visible);
         QCOMPARE(state.slot(2).rect.top, 120.0 + 2 * 35 * 15);
-        auto* third = editor.windows->canvas().lButton(2);
+        auto* third = editor.windows->canvas().button(2);
         QVERIFY(third->isVisibleTo(&editor.windows->canvas()));
         QCOMPARE(third->geometry(), QRect(4, 8 + 70, 100, 25));
 

@@ -74,7 +74,7 @@ struct PreviewEditor {
         std::function<void()> wait = preview.waitForFrame;
         preview.waitForFrame = [this, paced, wait] {
             listEnabledAtFrame.push_back(list->isEnabled());
-            firstButtonAtFrame.push_back(windows->canvas().lButton(0)->geometry());
+            firstButtonAtFrame.push_back(windows->canvas().button(0)->geometry());
             clockAtFrame.push_back(orv::programClock().now());
             const auto it = during.find(static_cast<int>(listEnabledAtFrame.size()));
             if (it != during.end())
@@ -127,7 +127,7 @@ class AnimationPreviewTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), e.list);
         QVERIFY(e.editor->flags().modified);
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(e.windows->canvas().lButton(k)->geometry(), QRect(24, 60 + k * 34, 140, 28));
+            QCOMPARE(e.windows->canvas().button(k)->geometry(), QRect(24, 60 + k * 34, 140, 28));
     }
 
     void framesMoveTheCanvasButtons() {
@@ -193,11 +193,11 @@ class AnimationPreviewTest : public QObject {
         e.during[30] = [count] { count->setValue(2); };
         e.editor->panel().chooseAnimationStyle(8); // bottom up: slot 0 is still off the canvas
         QVERIFY(e.list->isEnabled());
-        QCOMPARE(e.windows->canvas().lButton(0)->geometry(), QRect(24, 60, 140, 28));
-        QCOMPARE(e.windows->canvas().lButton(1)->geometry(), QRect(24, 94, 140, 28));
-        QVERIFY(e.windows->canvas().lButton(1)->isVisible());
-        QVERIFY(!e.windows->canvas().lButton(2)->isVisible());
-        QVERIFY(!e.windows->canvas().lButton(3)->isVisible());
+        QCOMPARE(e.windows->canvas().button(0)->geometry(), QRect(24, 60, 140, 28));
+        QCOMPARE(e.windows->canvas().button(1)->geometry(), QRect(24, 94, 140, 28));
+        QVERIFY(e.windows->canvas().button(1)->isVisible());
+        QVERIFY(!e.windows->canvas().button(2)->isVisible());
+        QVERIFY(!e.windows->canvas().button(3)->isVisible());
     }
 
     void aShotInTheMiddleOfASpill() {
