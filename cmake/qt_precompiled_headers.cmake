@@ -19,15 +19,25 @@ function(orv_precompile_qt target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
-# The window tests, one small program per file, share one precompiled copy
-# per folder: Qt's test library names the folder in a definition, and a copy
-# is only taken by programs built with exactly its flags and definitions.
-function(orv_window_tests_pch name)
-  add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/support/qt_pch_main.cpp)
-  target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Test)
-  target_precompile_headers(${name} PRIVATE ${orv_qt_headers} <QtTest/QtTest>)
-endfunction()
-
-function(orv_reuse_qt_pch target from)
-  target_precompile_headers(${target} REUSE_FROM ${from})
+# The window tests of a folder are one program, so that Qt is linked once per
+# folder, not once per test, and they share one precompiled copy of its
+# headers; CTest still runs each test file's class in a process of its own.
+#
+#   orv_window_tests(editor_window_tests PREFIX editor LABEL editor
+#                    SOURCES a_qtest.cpp b_qtest.cpp LIBRARIES orveditor)
+#
+# adds the program and the tests editor_a_qtest and editor_b_qtest.
+function(orv_window_tests program)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;LABEL" "SOURCES;LIBRARIES")
+  add_executable(${program} ${arg_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/window_test_main.cpp)
+  target_link_libraries(${program} PRIVATE ${arg_LIBRARIES} orvtestsupport Qt6::Widgets Qt6::Test)
+  target_precompile_headers(${program} PRIVATE ${orv_qt_headers} <QtTest/QtTest>)
+  foreach(source ${arg_SOURCES})
+    get_filename_component(name ${source} NAME_WE)
+    if(name MATCHES "_q?test$")
+      add_test(NAME ${arg_PREFIX}_${name} COMMAND ${program} ${name})
+      set_tests_properties(${arg_PREFIX}_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                           LABELS ${arg_LABEL})
+    endif()
+  endforeach()
 endfunction()

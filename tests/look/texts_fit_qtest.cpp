@@ -17,6 +17,7 @@
 #include "tests/look/text_room.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/scripted_window_layer.h"
+#include "tests/support/window_test_main.h"
 #include "wizard/app/wizard_window.h"
 #include "wizard/files/file_location_dialog.h"
 
@@ -192,5 +193,5 @@ class TextsFitTest : public QObject {
     }
 };
 
-QTEST_MAIN(TextsFitTest)
+ORV_WINDOW_TEST(TextsFitTest)
 #include "texts_fit_qtest.moc"

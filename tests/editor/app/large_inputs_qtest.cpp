@@ -8,6 +8,7 @@
 #include "editor/panel/panel_window.h"
 #include "test_paths.h"
 #include "tests/support/scripted_window_layer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QFile>
 #include <QLabel>
@@ -134,5 +135,5 @@ class LargeInputsTest : public QObject {
     }
 };
 
-QTEST_MAIN(LargeInputsTest)
+ORV_WINDOW_TEST(LargeInputsTest)
 #include "large_inputs_qtest.moc"

@@ -9,6 +9,7 @@
 #include "editor/canvas/canvas_window.h"
 #include "test_paths.h"
 #include "tests/support/scripted_window_layer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -136,5 +137,5 @@ class CanvasScreenshotTest : public QObject {
     }
 };
 
-QTEST_MAIN(CanvasScreenshotTest)
+ORV_WINDOW_TEST(CanvasScreenshotTest)
 #include "canvas_screenshot_qtest.moc"

@@ -6,6 +6,7 @@
 #include "editor/canvas/placeholder_picture.h"
 #include "show/geometry.h"
 #include "tests/support/scripted_window_layer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -430,5 +431,5 @@ class CanvasWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(CanvasWindowTest)
+ORV_WINDOW_TEST(CanvasWindowTest)
 #include "canvas_window_qtest.moc"

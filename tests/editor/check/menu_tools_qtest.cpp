@@ -8,6 +8,7 @@
 #include "platform/system/clock.h"
 #include "tests/checker/menu_set_fixture.h"
 #include "tests/editor/editor_windows_fixture.h"
+#include "tests/support/window_test_main.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -295,5 +296,5 @@ class MenuToolsTest : public QObject {
     }
 };
 
-QTEST_MAIN(MenuToolsTest)
+ORV_WINDOW_TEST(MenuToolsTest)
 #include "menu_tools_qtest.moc"

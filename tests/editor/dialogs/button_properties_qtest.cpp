@@ -3,6 +3,7 @@
 #include "editor/dialogs/quick_command_card_window.h"
 #include "tests/editor/editor_test_fixture.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -388,5 +389,5 @@ class ButtonPropertiesTest : public QObject {
     }
 };
 
-QTEST_MAIN(ButtonPropertiesTest)
+ORV_WINDOW_TEST(ButtonPropertiesTest)
 #include "button_properties_qtest.moc"

@@ -1,5 +1,6 @@
 #include "editor/dialogs/colour_picker_window.h"
 #include "tests/editor/editor_test_fixture.h"
+#include "tests/support/window_test_main.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -125,5 +126,5 @@ class ColourPickerTest : public QObject {
     }
 };
 
-QTEST_MAIN(ColourPickerTest)
+ORV_WINDOW_TEST(ColourPickerTest)
 #include "colour_picker_qtest.moc"

@@ -7,6 +7,7 @@
 #include "editor/dialogs/format_text_area_window.h"
 #include "editor/dialogs/quick_command_card_window.h"
 #include "tests/editor/editor_windows_fixture.h"
+#include "tests/support/window_test_main.h"
 
 #include <QtTest>
 #include <functional>
@@ -75,5 +76,5 @@ class DialogBordersTest : public QObject {
     }
 };
 
-QTEST_MAIN(DialogBordersTest)
+ORV_WINDOW_TEST(DialogBordersTest)
 #include "dialog_borders_qtest.moc"

@@ -1,6 +1,7 @@
 #include "editor/app/editor_messages.h"
 #include "tests/editor/editor_windows_fixture.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -114,5 +115,5 @@ class EditorDialogsTest : public QObject {
     }
 };
 
-QTEST_MAIN(EditorDialogsTest)
+ORV_WINDOW_TEST(EditorDialogsTest)
 #include "editor_dialogs_qtest.moc"

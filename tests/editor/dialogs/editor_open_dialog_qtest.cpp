@@ -1,5 +1,6 @@
 #include "editor/dialogs/open_dialog.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QScreen>
 
@@ -92,5 +93,5 @@ class OpenDialogTest : public QObject {
     }
 };
 
-QTEST_MAIN(OpenDialogTest)
+ORV_WINDOW_TEST(OpenDialogTest)
 #include "editor_open_dialog_qtest.moc"

@@ -1,6 +1,7 @@
 #include "editor/dialogs/format_text_area_window.h"
 #include "tests/editor/editor_test_fixture.h"
 #include "tests/support/thumb_drag.h"
+#include "tests/support/window_test_main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -282,5 +283,5 @@ class FormatTextAreaTest : public QObject {
     }
 };
 
-QTEST_MAIN(FormatTextAreaTest)
+ORV_WINDOW_TEST(FormatTextAreaTest)
 #include "format_text_area_qtest.moc"

@@ -11,6 +11,7 @@
 #include "tests/checker/menu_set_fixture.h"
 #include "tests/editor/editor_windows_fixture.h"
 #include "tests/editor/file_size_limit.h"
+#include "tests/support/window_test_main.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -406,5 +407,5 @@ class DiscImageTest : public QObject {
     }
 };
 
-QTEST_MAIN(DiscImageTest)
+ORV_WINDOW_TEST(DiscImageTest)
 #include "disc_image_qtest.moc"

@@ -1,5 +1,6 @@
 #include "tests/editor/editor_windows_fixture.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -209,5 +210,5 @@ class EditorHistoryTest : public QObject {
     }
 };
 
-QTEST_MAIN(EditorHistoryTest)
+ORV_WINDOW_TEST(EditorHistoryTest)
 #include "editor_history_qtest.moc"

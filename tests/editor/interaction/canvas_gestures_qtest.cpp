@@ -10,6 +10,7 @@
 #include "platform/system/clock.h"
 #include "tests/editor/editor_windows_fixture.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -288,5 +289,5 @@ class CanvasGesturesTest : public QObject {
     }
 };
 
-QTEST_MAIN(CanvasGesturesTest)
+ORV_WINDOW_TEST(CanvasGesturesTest)
 #include "canvas_gestures_qtest.moc"

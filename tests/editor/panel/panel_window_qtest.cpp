@@ -2,6 +2,7 @@
 #include "platform/system/quit_request.h"
 #include "tests/editor/editor_windows_fixture.h"
 #include "tests/support/scripted_window_layer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -500,5 +501,5 @@ class PanelWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(PanelWindowTest)
+ORV_WINDOW_TEST(PanelWindowTest)
 #include "panel_window_qtest.moc"

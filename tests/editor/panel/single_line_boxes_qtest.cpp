@@ -4,6 +4,7 @@
 
 #include "editor/dialogs/button_properties_window.h"
 #include "tests/editor/editor_windows_fixture.h"
+#include "tests/support/window_test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,5 +104,5 @@ class SingleLineBoxesTest : public QObject {
     }
 };
 
-QTEST_MAIN(SingleLineBoxesTest)
+ORV_WINDOW_TEST(SingleLineBoxesTest)
 #include "single_line_boxes_qtest.moc"

@@ -13,6 +13,7 @@
 #include "platform/system/quit_request.h"
 #include "test_paths.h"
 #include "tests/support/scripted_window_layer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -290,5 +291,5 @@ class AnimationPreviewTest : public QObject {
     }
 };
 
-QTEST_MAIN(AnimationPreviewTest)
+ORV_WINDOW_TEST(AnimationPreviewTest)
 #include "animation_preview_qtest.moc"

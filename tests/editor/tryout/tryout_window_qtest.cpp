@@ -4,6 +4,7 @@
 #include "platform/system/clock.h"
 #include "tests/checker/menu_set_fixture.h"
 #include "tests/support/scripted_window_layer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -275,5 +276,5 @@ class TryoutWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(TryoutWindowTest)
+ORV_WINDOW_TEST(TryoutWindowTest)
 #include "tryout_window_qtest.moc"

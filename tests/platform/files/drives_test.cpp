@@ -1,4 +1,5 @@
 #include "platform/files/drives.h"
+#include "tests/support/window_test_main.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -168,5 +169,5 @@ class DrivesTest : public QObject {
 
 } // namespace orv
 
-QTEST_MAIN(orv::DrivesTest)
+ORV_WINDOW_TEST(orv::DrivesTest)
 #include "drives_test.moc"

@@ -4,6 +4,7 @@
 #include "platform/files/file_lookup.h"
 #include "platform/files/file_patterns.h"
 #include "platform/widgets/qt_window_layer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -234,5 +235,5 @@ class FilesTest : public QObject {
     }
 };
 
-QTEST_MAIN(FilesTest)
+ORV_WINDOW_TEST(FilesTest)
 #include "files_test.moc"

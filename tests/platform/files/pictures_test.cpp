@@ -4,6 +4,7 @@
 #include "platform/files/pictures.h"
 #include "platform/widgets/qt_window_layer.h"
 #include "tests/support/bitmap_kinds.h"
+#include "tests/support/window_test_main.h"
 
 #include <QFile>
 #include <QImage>
@@ -235,5 +236,5 @@ class PicturesTest : public QObject {
     }
 };
 
-QTEST_MAIN(PicturesTest)
+ORV_WINDOW_TEST(PicturesTest)
 #include "pictures_test.moc"

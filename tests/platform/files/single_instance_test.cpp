@@ -1,6 +1,7 @@
 // The lock that tells the first running instance of a program from later ones.
 
 #include "platform/files/single_instance.h"
+#include "tests/support/window_test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,5 +92,5 @@ class SingleInstanceTest : public QObject {
     }
 };
 
-QTEST_MAIN(SingleInstanceTest)
+ORV_WINDOW_TEST(SingleInstanceTest)
 #include "single_instance_test.moc"

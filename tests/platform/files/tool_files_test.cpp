@@ -3,6 +3,7 @@
 
 #include "platform/files/single_instance.h"
 #include "platform/files/tool_files.h"
+#include "tests/support/window_test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,5 +125,5 @@ class ToolFilesTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(ToolFilesTest)
+ORV_COMMAND_LINE_TEST(ToolFilesTest)
 #include "tool_files_test.moc"

@@ -3,6 +3,7 @@
 // real one still runs timers on the event loop.
 
 #include "platform/system/clock.h"
+#include "tests/support/window_test_main.h"
 
 #include <QtTest>
 #include <memory>
@@ -147,5 +148,5 @@ class ClockTest : public QObject {
     }
 };
 
-QTEST_MAIN(ClockTest)
+ORV_WINDOW_TEST(ClockTest)
 #include "clock_test.moc"

@@ -3,6 +3,7 @@
 
 #include "platform/system/help_opener.h"
 #include "tests/support/fake_opener.h"
+#include "tests/support/window_test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,5 +182,5 @@ class HelpOpenerTest : public QObject {
     }
 };
 
-QTEST_MAIN(HelpOpenerTest)
+ORV_WINDOW_TEST(HelpOpenerTest)
 #include "help_opener_test.moc"

@@ -1,4 +1,5 @@
 #include "platform/system/random_source.h"
+#include "tests/support/window_test_main.h"
 
 #include <QTest>
 #include <vector>
@@ -87,5 +88,5 @@ void RandomSourceTest::aDrawBeforeAnySeedSeedsFromTheClock() {
 
 } // namespace orv
 
-QTEST_MAIN(orv::RandomSourceTest)
+ORV_WINDOW_TEST(orv::RandomSourceTest)
 #include "random_source_test.moc"

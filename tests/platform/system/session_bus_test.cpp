@@ -1,6 +1,7 @@
 // The session bus address the programs use: nothing in it may start a program.
 
 #include "platform/system/session_bus.h"
+#include "tests/support/window_test_main.h"
 
 #include <QtTest>
 
@@ -55,5 +56,5 @@ class SessionBusTest : public QObject {
     }
 };
 
-QTEST_MAIN(SessionBusTest)
+ORV_WINDOW_TEST(SessionBusTest)
 #include "session_bus_test.moc"

@@ -2,6 +2,7 @@
 
 #include "core/build_info.h"
 #include "platform/system/window_command_line.h"
+#include "tests/support/window_test_main.h"
 
 #include <QtTest>
 #include <vector>
@@ -190,5 +191,5 @@ class WindowCommandLineTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(WindowCommandLineTest)
+ORV_COMMAND_LINE_TEST(WindowCommandLineTest)
 #include "window_command_line_test.moc"

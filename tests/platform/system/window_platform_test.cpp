@@ -2,6 +2,7 @@
 // Wayland session, unless the user chose one.
 
 #include "platform/system/window_platform.h"
+#include "tests/support/window_test_main.h"
 
 #include <QtTest>
 #include <optional>
@@ -154,5 +155,5 @@ class WindowPlatformTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(WindowPlatformTest)
+ORV_COMMAND_LINE_TEST(WindowPlatformTest)
 #include "window_platform_test.moc"

@@ -3,6 +3,7 @@
 #include "platform/widgets/box_place.h"
 #include "platform/widgets/qt_window_layer.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,5 +77,5 @@ class BoxPlaceTest : public QObject {
     }
 };
 
-QTEST_MAIN(BoxPlaceTest)
+ORV_WINDOW_TEST(BoxPlaceTest)
 #include "box_place_test.moc"

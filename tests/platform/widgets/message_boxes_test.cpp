@@ -2,6 +2,7 @@
 
 #include "platform/widgets/qt_window_layer.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -384,5 +385,5 @@ class MessageBoxesTest : public QObject {
     }
 };
 
-QTEST_MAIN(MessageBoxesTest)
+ORV_WINDOW_TEST(MessageBoxesTest)
 #include "message_boxes_test.moc"

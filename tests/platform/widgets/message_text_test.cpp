@@ -1,6 +1,7 @@
 // How the models' texts become window texts.
 
 #include "platform/widgets/message_text.h"
+#include "tests/support/window_test_main.h"
 
 #include <QtTest>
 
@@ -70,5 +71,5 @@ class MessageTextTest : public QObject {
     }
 };
 
-QTEST_MAIN(MessageTextTest)
+ORV_WINDOW_TEST(MessageTextTest)
 #include "message_text_test.moc"

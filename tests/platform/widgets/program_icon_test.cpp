@@ -2,6 +2,7 @@
 // desktop's icon theme gets, from the program's own resources.
 
 #include "platform/widgets/program_icon.h"
+#include "tests/support/window_test_main.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -50,5 +51,5 @@ class ProgramIconTest : public QObject {
     }
 };
 
-QTEST_MAIN(ProgramIconTest)
+ORV_WINDOW_TEST(ProgramIconTest)
 #include "program_icon_test.moc"

@@ -4,6 +4,7 @@
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/qt_window_layer.h"
 #include "platform/widgets/screen_metrics.h"
+#include "tests/support/window_test_main.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -127,5 +128,5 @@ class ScreenAndFontsTest : public QObject {
     }
 };
 
-QTEST_MAIN(ScreenAndFontsTest)
+ORV_WINDOW_TEST(ScreenAndFontsTest)
 #include "screen_and_fonts_test.moc"

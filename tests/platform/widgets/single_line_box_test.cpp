@@ -4,6 +4,7 @@
 // tests paste into each box once to show that it is.
 
 #include "platform/widgets/single_line_box.h"
+#include "tests/support/window_test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -63,5 +64,5 @@ class SingleLineBoxTest : public QObject {
     }
 };
 
-QTEST_MAIN(SingleLineBoxTest)
+ORV_WINDOW_TEST(SingleLineBoxTest)
 #include "single_line_box_test.moc"

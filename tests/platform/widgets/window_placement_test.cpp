@@ -1,6 +1,7 @@
 // Dialogs shown centred on the screen, modal before they are shown.
 
 #include "platform/widgets/window_placement.h"
+#include "tests/support/window_test_main.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -33,5 +34,5 @@ class WindowPlacementTest : public QObject {
     }
 };
 
-QTEST_MAIN(WindowPlacementTest)
+ORV_WINDOW_TEST(WindowPlacementTest)
 #include "window_placement_test.moc"

@@ -2,6 +2,7 @@
 #include "platform/widgets/classic_style.h"
 #include "tests/support/fake_opener.h"
 #include "tests/support/scripted_window_layer.h"
+#include "tests/support/window_test_main.h"
 #include "wizard/app/side_banner.h"
 #include "wizard/app/wizard_window.h"
 
@@ -927,5 +928,5 @@ void WizardWindowTest::screenshots() {
 
 } // namespace orv
 
-QTEST_MAIN(orv::WizardWindowTest)
+ORV_WINDOW_TEST(orv::WizardWindowTest)
 #include "wizard_window_qtest.moc"

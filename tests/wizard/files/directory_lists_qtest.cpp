@@ -2,6 +2,7 @@
 // directory can hold, all named like bitmaps: each entry in one list at most.
 
 #include "platform/files/file_patterns.h"
+#include "tests/support/window_test_main.h"
 #include "wizard/files/directory_rows.h"
 
 #include <QDir>
@@ -75,5 +76,5 @@ class DirectoryListsTest : public QObject {
 
 } // namespace orv
 
-QTEST_MAIN(orv::DirectoryListsTest)
+ORV_WINDOW_TEST(orv::DirectoryListsTest)
 #include "directory_lists_qtest.moc"

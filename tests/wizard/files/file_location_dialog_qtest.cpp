@@ -3,6 +3,7 @@
 #include "wizard/rules/command_stage_model.h"
 
 #include "tests/support/modal_answerer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -523,5 +524,5 @@ void FileLocationDialogTest::theCdRootIsADrive() {
 
 } // namespace orv
 
-QTEST_MAIN(orv::FileLocationDialogTest)
+ORV_WINDOW_TEST(orv::FileLocationDialogTest)
 #include "file_location_dialog_qtest.moc"

@@ -4,6 +4,7 @@
 #include "wizard/files/file_location_dialog.h"
 
 #include "tests/support/modal_answerer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -520,5 +521,5 @@ void CommandAndSizePagesTest::screenshots() {
 
 } // namespace orv
 
-QTEST_MAIN(orv::CommandAndSizePagesTest)
+ORV_WINDOW_TEST(orv::CommandAndSizePagesTest)
 #include "command_and_size_pages_qtest.moc"

@@ -5,6 +5,7 @@
 #include "tests/core/test_files.h"
 #include "tests/editor/editor_test_fixture.h"
 #include "tests/support/scripted_window_layer.h"
+#include "tests/support/window_test_main.h"
 #include "wizard/app/wizard_window.h"
 #include "wizard/rules/ini_name_check.h"
 
@@ -332,5 +333,5 @@ void FinishPageTest::editorShowsWhatTheWizardWrote() {
 
 } // namespace orv
 
-QTEST_MAIN(orv::FinishPageTest)
+ORV_WINDOW_TEST(orv::FinishPageTest)
 #include "finish_page_qtest.moc"

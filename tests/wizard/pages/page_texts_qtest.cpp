@@ -2,6 +2,7 @@
 // reads it, misspellings included: a changed word in any caption shows here.
 
 #include "tests/support/scripted_window_layer.h"
+#include "tests/support/window_test_main.h"
 #include "wizard/app/wizard_window.h"
 
 #include <QAbstractButton>
@@ -187,5 +188,5 @@ class PageTextsTest : public QObject {
 
 } // namespace orv
 
-QTEST_MAIN(orv::PageTextsTest)
+ORV_WINDOW_TEST(orv::PageTextsTest)
 #include "page_texts_qtest.moc"

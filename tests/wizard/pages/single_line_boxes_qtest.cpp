@@ -10,6 +10,7 @@
 #include "wizard/pages/text_pages.h"
 
 #include "tests/support/modal_answerer.h"
+#include "tests/support/window_test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -128,5 +129,5 @@ class SingleLineBoxesTest : public QObject {
 
 } // namespace orv
 
-QTEST_MAIN(orv::SingleLineBoxesTest)
+ORV_WINDOW_TEST(orv::SingleLineBoxesTest)
 #include "single_line_boxes_qtest.moc"

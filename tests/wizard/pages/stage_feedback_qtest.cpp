@@ -6,6 +6,7 @@
 #include "platform/widgets/classic_style.h"
 #include "tests/support/scripted_window_layer.h"
 #include "tests/support/thumb_drag.h"
+#include "tests/support/window_test_main.h"
 #include "wizard/app/wizard_window.h"
 #include "wizard/pages/command_stage_page.h"
 #include "wizard/pages/highlight_box.h"
@@ -183,5 +184,5 @@ class StageFeedbackTest : public QObject {
 
 } // namespace orv
 
-QTEST_MAIN(orv::StageFeedbackTest)
+ORV_WINDOW_TEST(orv::StageFeedbackTest)
 #include "stage_feedback_qtest.moc"
