@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config clang-format git
+  cmake ninja-build g++ pkg-config clang-format git python3
   libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   clang-14 libclang-rt-14-dev

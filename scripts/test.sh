@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole test suite: installs what is missing, checks the formatting,
-# builds the programs in Release and checks the Debian package made from them,
-# builds the player for Windows and runs it under Wine, compiles the rest of
-# the Release build (the tests and the benchmarks), builds everything with
+# builds the programs and the benchmarks in Release and checks the Debian
+# package made from them, builds the player for Windows and runs it under
+# Wine, puts every test source through the compiler's checks with the Release
+# flags, builds everything with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there
 # with CTest, and fuzzes the readers of files for a bounded time. Exits
 # non-zero on any failure.
@@ -29,25 +30,23 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 
-echo "== the programs in Release, and the package made from them"
+echo "== the programs, the benchmarks and the player in Release; the package"
 # The sanitizer build below runs every test; what it cannot stand for is the
-# package, whose programs must be optimised as the shipped ones are, so the
-# programs are built here first and the package is checked at once.
+# package, whose programs must be optimised as the shipped ones are, and the
+# player, which is built for Windows and runs under Wine on an X server of
+# its own.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DORV_BENCH=ON "${cache[@]}"
-cmake --build build -j "$jobs" --target Orvedit Orvsetup Orvcheck Orvdisc packaging_files
+cmake --build build -j "$jobs" --target Orvedit Orvsetup Orvcheck Orvdisc packaging_files benchmarks \
+  orvplayer player_report_check
 ctest --test-dir build --output-on-failure -L package | tee -a "$summary"
-
-echo "== the player for Windows, under Wine"
-# Cross-built beside the native programs, never with the sanitizers, and run
-# under Wine on an X server of its own.
-cmake --build build -j "$jobs" --target orvplayer player_report_check
 ctest --test-dir build --output-on-failure -L player | tee -a "$summary"
 
-echo "== the rest of the Release build: the tests and the benchmarks"
-# Compiled, not run (they run under the sanitizers below): some faults stop
-# only an optimised build, and this is the build that README gives and
-# scripts/bench.sh makes.
-cmake --build build -j "$jobs"
+echo "== the tests in Release, through the compiler's checks"
+# Some faults stop only the optimised build README gives (a declaration
+# that must come before its use once NDEBUG is set). The tests run under the
+# sanitizers below; here every test source goes through the compiler with the
+# Release build's own flags, up to where it would start making code.
+python3 scripts/compile_check.py build tests
 
 echo "== every test under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Window tests and the soaks included. Any report ends its test with a

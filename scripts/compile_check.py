@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Runs the compiler's checks over every source of some folders of a configured
+CMake build, with exactly the flags that build compiles them with, but stops
+before any code is made (-fsyntax-only).
+
+    python3 scripts/compile_check.py BUILD_DIR tests
+
+A fault that only one configuration shows (a declaration that must come before
+a use once NDEBUG is set, say) fails here as it would fail that build, in a
+fraction of the time an optimised compile takes. The generated files the
+sources include (Qt's meta-object files, precompiled headers) are built first.
+Exits 1 if any source fails, printing what the compiler said.
+"""
+
+import concurrent.futures
+import json
+import os
+import shlex
+import subprocess
+import sys
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    build = os.path.abspath(sys.argv[1])
+    root = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+    folders = [os.path.join(root, f.rstrip("/")) + "/" for f in sys.argv[2:]]
+    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+        entries = json.load(f)
+
+    commands = []
+    prerequisites = set()
+    for entry in entries:
+        source = os.path.abspath(os.path.join(entry["directory"], entry["file"]))
+        if not any(source.startswith(folder) for folder in folders):
+            continue
+        arguments = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+        checked, skip = [], False
+        for i, argument in enumerate(arguments):
+            if skip:
+                skip = False
+                continue
+            if argument in ("-o", "-MT", "-MF"):
+                skip = True
+                continue
+            if argument in ("-MD", "-MMD"):
+                continue
+            if i > 0 and argument.endswith("cmake_pch.hxx") and arguments[i - 1] == "-include":
+                prerequisites.add(os.path.relpath(argument + ".gch", build))
+            if argument.startswith("-I") and argument.endswith("_autogen/include"):
+                prerequisites.add(os.path.basename(argument[2:-len("/include")]))
+            checked.append(argument)
+        # A compiler launcher (a cache) has nothing to keep from a check.
+        while checked and os.path.basename(checked[0]) in ("ccache", "sccache"):
+            checked.pop(0)
+        commands.append((source, entry["directory"], checked + ["-fsyntax-only"]))
+
+    if not commands:
+        print("compile_check: no source of %s in %s" % (" ".join(sys.argv[2:]), build), file=sys.stderr)
+        return 2
+    if prerequisites:
+        subprocess.run(["cmake", "--build", build, "--target", *sorted(prerequisites)], check=True,
+                       stdout=subprocess.DEVNULL)
+
+    def check(command):
+        source, directory, arguments = command
+        result = subprocess.run(arguments, cwd=directory, capture_output=True, text=True)
+        return source, result.returncode, result.stderr
+
+    failed = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+        for source, status, errors in pool.map(check, commands):
+            if status != 0:
+                failed += 1
+                print("FAILED: %s\n%s" % (os.path.relpath(source, root), errors), file=sys.stderr)
+    print("compile check: %d sources, %d failed" % (len(commands), failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
