@@ -16,6 +16,15 @@ namespace orv::win {
 namespace {
 
 constexpr wchar_t kClassName[] = L"OrvantaPlayer";
+
+// Set for bench/ only: the player ends once its window is first painted, as
+// the editor does under the same setting, so that a timer from outside sees
+// when the menu has been shown.
+bool exitAfterFirstPaint() {
+    static const bool asked =
+        GetEnvironmentVariableW(L"ORV_EXIT_AFTER_FIRST_PAINT", nullptr, 0) > 1;
+    return asked;
+}
 constexpr char kMessageTitle[] = "Orvanta";
 constexpr int kFirstButtonId = 100;
 constexpr int kIconResource = 1;
@@ -410,6 +419,11 @@ LRESULT PlayerWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 1; // the picture covers the whole window
     case WM_PAINT:
         paint();
+        // The benchmark's measure of the start: the menu's window painted.
+        if (exitAfterFirstPaint()) {
+            GdiFlush();
+            ExitProcess(0);
+        }
         return 0;
     case WM_MOUSEMOVE:
         pointerOverSlot(-1);
