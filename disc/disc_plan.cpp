@@ -72,13 +72,7 @@ std::string generatedAutorun(const DiscPlanRequest& request, const PlayerPlace& 
 // Puts the player into the set folder of the tree, telling what it takes
 // the place of.
 void putPlayer(DiscTree& tree, const DiscPlanRequest& request) {
-    std::vector<std::string> folder;
-    const fs::path relative = fs::path(request.setFolder)
-                                  .lexically_normal()
-                                  .lexically_relative(fs::path(request.cdRoot).lexically_normal());
-    for (const fs::path& part : relative)
-        if (!part.empty() && part != ".")
-            folder.push_back(part.string());
+    const std::vector<std::string> folder = setFolderParts(request.cdRoot, request.setFolder);
     for (const auto& [name, bytes, executable] :
          {std::tuple{kPlayerProgram, &request.player->program, true},
           std::tuple{kPlayerIcon, &request.player->icon, false}}) {

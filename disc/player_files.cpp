@@ -72,16 +72,21 @@ PlayerLoad loadPlayer(const std::string& folder) {
     return load;
 }
 
-std::string discPathInSetFolder(const std::string& cdRoot, const std::string& setFolder,
-                                const std::string& name) {
+std::vector<std::string> setFolderParts(const std::string& cdRoot, const std::string& setFolder) {
     const fs::path relative = fs::path(setFolder).lexically_normal().lexically_relative(
         fs::path(cdRoot).lexically_normal());
+    std::vector<std::string> parts;
+    for (const fs::path& part : relative)
+        if (!part.empty() && part != ".")
+            parts.push_back(part.string());
+    return parts;
+}
+
+std::string discPathInSetFolder(const std::string& cdRoot, const std::string& setFolder,
+                                const std::string& name) {
     std::string path;
-    for (const fs::path& part : relative) {
-        if (part.empty() || part == ".")
-            continue;
-        path += part.string() + '\\';
-    }
+    for (const std::string& part : setFolderParts(cdRoot, setFolder))
+        path += part + '\\';
     return path + name;
 }
 

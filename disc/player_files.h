@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orv::disc {
 
@@ -33,6 +34,10 @@ struct PlayerLoad {
     std::string problem;
 };
 PlayerLoad loadPlayer(const std::string& folder);
+
+// The names of the folders from the CD root down to the set folder, none
+// when the set folder is the root.
+std::vector<std::string> setFolderParts(const std::string& cdRoot, const std::string& setFolder);
 
 // A path of the disc as Windows names it from the CD root: the set folder
 // `setFolder` under `cdRoot` joined with `name` by backslashes

@@ -2,12 +2,14 @@
 // with an autorun file that starts them when the CD root has none; the
 // author's folders stay as they were, byte for byte.
 
+#include "disc/disc_plan.h"
 #include "disc/fit_report.h"
 #include "disc/player_files.h"
 #include "tests/disc/disc_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -281,4 +283,61 @@ TEST(PlayerFolder, NamesThePlayersPlaceOnTheDiscFromTheCdRoot) {
     for (const Case& c : cases)
         EXPECT_EQ(orv::disc::discPathInSetFolder(c.cdRoot, c.setFolder, "Orvamenu.exe"), c.expected)
             << c.setFolder;
+}
+
+// The player lands in the set folder wherever it lies under the CD root,
+// and the autorun file made for it names it from there, quoted where a
+// blank would end the value.
+TEST(DiscPlan, PutsThePlayerIntoTheSetFolderWhereverItLies) {
+    struct Case {
+        const char* setFolder; // under the CD root; "" for the root itself
+        const char* autorun;
+        std::vector<std::string> setFolderNames; // of the tree's set folder
+    };
+    const Case cases[] = {
+        {"",
+         "[autorun]\r\nopen=Orvamenu.exe\r\nicon=Orvicon.ico\r\n",
+         {"Orvamenu.exe", "Orvicon.ico", "back.bmp", "orvamenu.ini"}},
+        {"Menus/Main Set",
+         "[autorun]\r\nopen=\"Menus\\Main Set\\Orvamenu.exe\"\r\nicon=\"Menus\\Main "
+         "Set\\Orvicon.ico\"\r\n",
+         {"Orvamenu.exe", "Orvicon.ico", "back.bmp", "orvamenu.ini"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setFolder);
+        TempDir root;
+        const fs::path set = root.path() / c.setFolder;
+        fs::create_directories(set);
+        writeBytes(set / "orvamenu.ini", menuFileBytes(firstMenu()));
+        writeBytes(set / "back.bmp", bitmapBytes(200, 150));
+        orv::disc::DiscPlanRequest request;
+        request.cdRoot = root.path().string();
+        request.setFolder = set.lexically_normal().string();
+        if (!request.setFolder.empty() && request.setFolder.back() == '/')
+            request.setFolder.pop_back();
+        request.player = orv::disc::PlayerFiles{kProgramBytes, kIconBytes};
+
+        const orv::disc::DiscPlan plan = orv::disc::planDiscImage(request);
+
+        const orv::disc::DiscEntry* folder = &plan.tree.root;
+        for (const fs::path& part : fs::path(c.setFolder)) {
+            const auto& children = folder->children;
+            const auto found = std::find_if(children.begin(), children.end(),
+                                            [&](const auto& e) { return e.name == part; });
+            ASSERT_NE(found, children.end()) << part;
+            folder = &*found;
+        }
+        std::vector<std::string> names;
+        for (const auto& entry : folder->children)
+            if (!entry.isDirectory && entry.name != "autorun.inf")
+                names.push_back(entry.name);
+        EXPECT_EQ(names, c.setFolderNames);
+        const auto& top = plan.tree.root.children;
+        const auto autorun = std::find_if(top.begin(), top.end(),
+                                          [](const auto& e) { return e.name == "autorun.inf"; });
+        ASSERT_NE(autorun, top.end());
+        EXPECT_EQ(autorun->content, c.autorun);
+        EXPECT_FALSE(fs::exists(set / "Orvamenu.exe"));
+        EXPECT_FALSE(fs::exists(root.path() / "autorun.inf"));
+    }
 }

@@ -61,7 +61,8 @@ printf '[autorun]\r\nopen=Orvamenu\\Orvamenu.exe\r\nicon=Orvamenu\\Orvicon.ico\r
   cmp - "$work/product.read/autorun.inf"
 
 # Started from the copied-out disc, it shows a window of the background's
-# size (the demo's bitmaps are 480 by 360) titled with the menu's caption.
+# size (the demo's bitmaps are 480 by 360) titled with the menu's caption;
+# xwininfo (x11-utils, which scripts/setup.sh installs) lists the windows.
 wine "$(windows "$work/product.read/Orvamenu/Orvamenu.exe")" </dev/null >/dev/null 2>&1 &
 started=$!
 shown=""
