@@ -25,9 +25,14 @@ ExternalProject_Add(orvplayer
              -DORV_ICON=${ORV_PLAYER_ICON}
              -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
   BUILD_ALWAYS ON
-  INSTALL_COMMAND ""
+  # build/player/ then holds the player beside its icon, as the package's
+  # share/orvanta/player/ does: ORVANTA_PLAYER_DIR names it for Orvdisc
+  # --player and F7 run from the build tree.
+  INSTALL_COMMAND ${CMAKE_COMMAND} -E copy_if_different <BINARY_DIR>/Orvamenu.exe
+                  ${ORV_PLAYER_DIR}/Orvamenu.exe
   DEPENDS orvicon
-  BUILD_BYPRODUCTS ${ORV_PLAYER_DIR}/build/Orvamenu.exe ${ORV_PLAYER_DIR}/build/Orvamenu-test.exe)
+  BUILD_BYPRODUCTS ${ORV_PLAYER_DIR}/build/Orvamenu.exe ${ORV_PLAYER_DIR}/build/Orvamenu-test.exe
+                   ${ORV_PLAYER_DIR}/Orvamenu.exe)
 
 set(ORV_PLAYER_EXE ${ORV_PLAYER_DIR}/build/Orvamenu.exe)
 set(ORV_PLAYER_TEST_EXE ${ORV_PLAYER_DIR}/build/Orvamenu-test.exe)

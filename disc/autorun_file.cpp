@@ -109,14 +109,25 @@ bool isAddress(const std::string& value) {
     return value.find("://") != std::string::npos;
 }
 
+// The file part of a value as a path from the CD root, folded for a
+// comparison as Windows makes it.
+std::string foldedDiscPath(std::string file) {
+    for (char& c : file)
+        if (c == '/')
+            c = '\\';
+    const auto first = file.find_first_not_of('\\');
+    return foldNameCase(first == std::string::npos ? "" : file.substr(first));
+}
+
 AutorunReading readAutorun(const std::string& cdRoot, const std::string& displayName,
-                           const std::string& bytes) {
+                           const std::string& bytes, const PlayerPlace* player) {
     AutorunReading reading;
     auto& findings = reading.findings;
     const std::string text = autorunText(bytes);
     bool inSection = false;
     bool sawSection = false;
     bool sawOpen = false;
+    bool startsPlayer = false;
     int lineNumber = 0;
     for (std::size_t start = 0; start < text.size();) {
         auto end = text.find('\n', start);
@@ -144,12 +155,23 @@ AutorunReading readAutorun(const std::string& cdRoot, const std::string& display
         sawOpen = sawOpen || !isIcon;
         if (key == "shellexecute" && isAddress(value))
             continue;
-        if (const auto found = fileUnderRoot(cdRoot, fileOfValue(value, isIcon)))
+        const std::string file = fileOfValue(value, isIcon);
+        const bool namesPlayer =
+            player != nullptr && foldedDiscPath(file) == foldedDiscPath(player->program);
+        startsPlayer = startsPlayer || (namesPlayer && !isIcon);
+        // The player's files are in the image only, never under the CD root.
+        if (player != nullptr && player->inImage &&
+            (namesPlayer || foldedDiscPath(file) == foldedDiscPath(player->icon)))
+            continue;
+        if (const auto found = fileUnderRoot(cdRoot, file)) {
             reading.namedFiles.push_back(*found);
-        else
-            findings.push_back({displayName, lineNumber,
-                                isIcon ? Severity::warning : Severity::error,
-                                quoted(key + "=" + value) + " names no file under the CD root"});
+            continue;
+        }
+        std::string message = quoted(key + "=" + value) + " names no file under the CD root";
+        if (namesPlayer && !isIcon && !player->hint.empty())
+            message += " (" + player->hint + ")";
+        findings.push_back(
+            {displayName, lineNumber, isIcon ? Severity::warning : Severity::error, message});
     }
     if (!sawSection)
         findings.push_back({displayName, 0, Severity::warning,
@@ -158,6 +180,11 @@ AutorunReading readAutorun(const std::string& cdRoot, const std::string& display
         findings.push_back({displayName, 0, Severity::warning,
                             "\"[autorun]\" has no \"open=\" or \"shellexecute=\" line: the "
                             "disc will not start by itself"});
+    if (player != nullptr && player->inImage && !startsPlayer)
+        findings.push_back({displayName, 0, Severity::warning,
+                            "goes on the disc as it stands, and does not start the player put "
+                            "there, " +
+                                quoted(player->program)});
     return reading;
 }
 
@@ -193,8 +220,8 @@ std::string autorunPath(const std::string& cdRoot) {
 }
 
 std::vector<Finding> checkAutorunText(const std::string& cdRoot, const std::string& displayName,
-                                      const std::string& bytes) {
-    return readAutorun(cdRoot, displayName, bytes).findings;
+                                      const std::string& bytes, const PlayerPlace* player) {
+    return readAutorun(cdRoot, displayName, bytes, player).findings;
 }
 
 std::vector<std::string> autorunNamedFiles(const std::string& cdRoot) {
@@ -204,10 +231,12 @@ std::vector<std::string> autorunNamedFiles(const std::string& cdRoot) {
     const std::string path = pathInDirectory(cdRoot, *name);
     std::vector<Finding> ignored;
     const auto bytes = autorunBytes(path, ignored);
-    return bytes ? readAutorun(cdRoot, path, *bytes).namedFiles : std::vector<std::string>{};
+    return bytes ? readAutorun(cdRoot, path, *bytes, nullptr).namedFiles
+                 : std::vector<std::string>{};
 }
 
-std::vector<Finding> checkAutorun(const std::string& cdRoot, const std::string& missingHint) {
+std::vector<Finding> checkAutorun(const std::string& cdRoot, const std::string& missingHint,
+                                  const PlayerPlace* player) {
     const std::optional<std::string> name = foundAutorunName(cdRoot);
     if (!name)
         return {{pathInDirectory(cdRoot, "autorun.inf"), 0, Severity::warning,
@@ -216,7 +245,7 @@ std::vector<Finding> checkAutorun(const std::string& cdRoot, const std::string& 
     const std::string path = pathInDirectory(cdRoot, *name);
     std::vector<Finding> findings;
     const auto bytes = autorunBytes(path, findings);
-    return bytes ? checkAutorunText(cdRoot, path, *bytes) : findings;
+    return bytes ? checkAutorunText(cdRoot, path, *bytes, player) : findings;
 }
 
 std::optional<std::string> autorunTextFor(const std::string& cdRoot, const std::string& player) {
@@ -240,10 +269,8 @@ std::optional<std::string> autorunTextFor(const std::string& cdRoot, const std::
                 joined += '\\';
             joined += part.string();
         }
-        // Windows reads an unquoted value up to its first blank.
-        return joined.find_first_of(" \t") == std::string::npos ? joined : "\"" + joined + "\"";
+        return joined;
     };
-    std::string text = "[autorun]\r\nopen=" + windowsPath(relative) + "\r\n";
     std::set<std::string> icons;
     for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
          entry.increment(error)) {
@@ -253,8 +280,19 @@ std::optional<std::string> autorunTextFor(const std::string& cdRoot, const std::
             fs::is_regular_file(entry->path(), statusError))
             icons.insert(name);
     }
-    if (!icons.empty())
-        text += "icon=" + windowsPath(relative.parent_path() / *icons.begin()) + "\r\n";
+    return autorunTextNaming(windowsPath(relative),
+                             icons.empty() ? ""
+                                           : windowsPath(relative.parent_path() / *icons.begin()));
+}
+
+std::optional<std::string> autorunTextNaming(const std::string& program, const std::string& icon) {
+    // Windows reads an unquoted value up to its first blank.
+    const auto value = [](const std::string& path) {
+        return path.find_first_of(" \t") == std::string::npos ? path : "\"" + path + "\"";
+    };
+    std::string text = "[autorun]\r\nopen=" + value(program) + "\r\n";
+    if (!icon.empty())
+        text += "icon=" + value(icon) + "\r\n";
     std::string bytes;
     if (!utf8ToWindows1252(text, bytes).ok)
         return std::nullopt;

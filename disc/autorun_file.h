@@ -8,6 +8,20 @@
 
 namespace orv::disc {
 
+// The player's place in the set folder of the disc, as paths from the CD
+// root ("Orvamenu\Orvamenu.exe", "Orvamenu\Orvicon.ico"). When the image
+// gets the player (`inImage`), an autorun file's names of these two count as
+// files under the CD root, and an autorun file that starts no player there
+// is warned of: it goes on the disc as it stands. Otherwise an "open=" that
+// names the player's place where nothing lies says how to put it there:
+// `hint`.
+struct PlayerPlace {
+    std::string program;
+    std::string icon;
+    bool inImage = false;
+    std::string hint = "--player puts the player there";
+};
+
 // Checks the "autorun.inf" of the CD root (found in any letter case) as
 // Windows reads it when the disc is inserted: in UTF-16 LE or UTF-8 when it
 // begins with their byte order mark, else in Windows-1252; "[autorun]" and
@@ -18,14 +32,18 @@ namespace orv::disc {
 // file a warning. A value in quotes names the file between them; else the
 // file ends at the first blank. Findings name the file and the line.
 // `missingHint` says, in the finding of a missing file, how to get one.
+// `player`, when given, is where the player stands on the disc.
 std::vector<check::Finding>
 checkAutorun(const std::string& cdRoot,
-             const std::string& missingHint = "--autorun PLAYER writes one into the image");
+             const std::string& missingHint = "--player puts the player and one that starts it "
+                                              "into the image",
+             const PlayerPlace* player = nullptr);
 
 // The same for the bytes of an autorun file, shown as `displayName`.
 std::vector<check::Finding> checkAutorunText(const std::string& cdRoot,
                                              const std::string& displayName,
-                                             const std::string& bytes);
+                                             const std::string& bytes,
+                                             const PlayerPlace* player = nullptr);
 
 // The files under the CD root that the root's own autorun file names and
 // that exist, as paths joined to `cdRoot`; none without the file.
@@ -44,5 +62,10 @@ std::string autorunPath(const std::string& cdRoot);
 // Nothing when the player is not a regular file under the CD root or its
 // path cannot be told in Windows-1252.
 std::optional<std::string> autorunTextFor(const std::string& cdRoot, const std::string& player);
+
+// The autorun file, in the same form, that starts `program` with the icon
+// `icon`, both paths of the disc from the CD root with backslashes; nothing
+// when a path cannot be told in Windows-1252.
+std::optional<std::string> autorunTextNaming(const std::string& program, const std::string& icon);
 
 } // namespace orv::disc

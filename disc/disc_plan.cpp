@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 namespace orv::disc {
 namespace {
@@ -50,6 +51,39 @@ VolumeLabel chooseLabel(const DiscPlanRequest& request, std::vector<Finding>& fi
     return cut;
 }
 
+// Where the player stands in the image: in the set folder.
+PlayerPlace playerPlace(const DiscPlanRequest& request) {
+    PlayerPlace place;
+    place.program = discPathInSetFolder(request.cdRoot, request.setFolder, kPlayerProgram);
+    place.icon = discPathInSetFolder(request.cdRoot, request.setFolder, kPlayerIcon);
+    place.inImage = request.player.has_value();
+    place.hint = request.playerHint;
+    return place;
+}
+
+// The autorun file the image gets: the one asked for, else, with the
+// player, one that starts it when the CD root has none.
+std::string generatedAutorun(const DiscPlanRequest& request, const PlayerPlace& place) {
+    if (!request.autorunText.empty() || !request.player || hasAutorunFile(request.cdRoot))
+        return request.autorunText;
+    return autorunTextNaming(place.program, place.icon).value_or("");
+}
+
+// Puts the player into the set folder of the tree, telling what it takes
+// the place of.
+void putPlayer(DiscTree& tree, const DiscPlanRequest& request) {
+    const std::vector<std::string> folder = setFolderParts(request.cdRoot, request.setFolder);
+    for (const auto& [name, bytes, executable] :
+         {std::tuple{kPlayerProgram, &request.player->program, true},
+          std::tuple{kPlayerIcon, &request.player->icon, false}}) {
+        if (const auto replaced = putFileInFolder(tree, folder, name, *bytes, executable))
+            tree.findings.push_back({(fs::path(request.setFolder) / *replaced).string(), 0,
+                                     Severity::warning,
+                                     "stays off the disc: the player's " + check::quoted(name) +
+                                         " takes its place there"});
+    }
+}
+
 // The CD root as the image holds it, with the autorun file made for it.
 DiscTree walk(const DiscPlanRequest& request, const check::CheckReport& report,
               bool followOutsideLinks) {
@@ -61,8 +95,11 @@ DiscTree walk(const DiscPlanRequest& request, const check::CheckReport& report,
     scan.namedFiles.insert(autorunNames.begin(), autorunNames.end());
     scan.followOutsideLinks = followOutsideLinks;
     DiscTree tree = scanCdRoot(scan);
-    if (!request.autorunText.empty())
-        addGeneratedFile(tree, "autorun.inf", request.autorunText);
+    if (request.player)
+        putPlayer(tree, request);
+    if (const std::string autorun = generatedAutorun(request, playerPlace(request));
+        !autorun.empty())
+        addGeneratedFile(tree, "autorun.inf", autorun);
     return tree;
 }
 
@@ -87,8 +124,17 @@ DiscPlan planDiscImage(const DiscPlanRequest& request) {
         return plan;
 
     auto& findings = plan.report.findings;
-    if (request.autorunText.empty()) {
-        const auto found = checkAutorun(request.cdRoot, request.missingAutorunHint);
+    const PlayerPlace place = playerPlace(request);
+    // An autorun file made for the image is sound by its making.
+    const bool madeAutorun = !generatedAutorun(request, place).empty();
+    if (!madeAutorun && request.player && request.autorunText.empty() &&
+        !hasAutorunFile(request.cdRoot)) {
+        findings.push_back({request.setFolder, 0, Severity::error,
+                            "the player's path on the disc, " + check::quoted(place.program) +
+                                ", cannot be written in an autorun file, which holds "
+                                "Windows-1252 only"});
+    } else if (!madeAutorun) {
+        const auto found = checkAutorun(request.cdRoot, request.missingAutorunHint, &place);
         findings.insert(findings.end(), found.begin(), found.end());
     }
     if (!request.ignoredPlayer.empty())

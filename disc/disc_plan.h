@@ -3,6 +3,7 @@
 #include "checker/menu_set_check.h"
 #include "disc/disc_tree.h"
 #include "disc/image_writer.h"
+#include "disc/player_files.h"
 
 #include <atomic>
 #include <optional>
@@ -25,7 +26,15 @@ struct DiscPlanRequest {
     // its own: a warning says it is not used.
     std::string ignoredPlayer;
     // How the author gets an autorun file, said when the CD root has none.
-    std::string missingAutorunHint = "--autorun PLAYER writes one into the image";
+    std::string missingAutorunHint =
+        "--player puts the player and one that starts it into the image";
+    // The player and its icon, put into the image's set folder (the author's
+    // folder is not changed), with an autorun file that starts them when the
+    // CD root has none; the CD root's own goes on the disc as it stands.
+    std::optional<PlayerFiles> player;
+    // How the author puts the player on the disc, said when the autorun
+    // file starts it where no file lies.
+    std::string playerHint = "--player puts the player there";
     // A plan made beside a window counts the menus the set check has done
     // and ends early once `stop` is set.
     const std::atomic<bool>* stop = nullptr;

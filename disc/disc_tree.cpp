@@ -353,6 +353,45 @@ DiscTree scanCdRoot(const ScanRequest& request) {
     return tree;
 }
 
+std::optional<std::string> putFileInFolder(DiscTree& tree, const std::vector<std::string>& folder,
+                                           const std::string& name, std::string content,
+                                           bool executable) {
+    const auto byName = [](const DiscEntry& e, const std::string& n) { return e.name < n; };
+    DiscEntry* at = &tree.root;
+    for (const std::string& part : folder) {
+        auto& children = at->children;
+        auto found = std::lower_bound(children.begin(), children.end(), part, byName);
+        if (found == children.end() || found->name != part || !found->isDirectory) {
+            DiscEntry made;
+            made.name = part;
+            made.isDirectory = true;
+            found = children.insert(found, std::move(made));
+        }
+        at = &*found;
+    }
+    auto& children = at->children;
+    std::optional<std::string> replaced;
+    const std::string folded = check::foldCdNameCase(name);
+    for (auto it = children.begin(); it != children.end(); ++it) {
+        if (check::foldCdNameCase(it->name) != folded)
+            continue;
+        replaced = it->name;
+        if (!it->isDirectory)
+            tree.fileBytes -= it->size;
+        children.erase(it);
+        break;
+    }
+    DiscEntry entry;
+    entry.name = name;
+    entry.size = content.size();
+    entry.content = std::move(content);
+    entry.executable = executable;
+    tree.fileBytes += entry.size;
+    children.insert(std::lower_bound(children.begin(), children.end(), name, byName),
+                    std::move(entry));
+    return replaced;
+}
+
 void addGeneratedFile(DiscTree& tree, const std::string& name, const std::string& content) {
     DiscEntry entry;
     entry.name = name;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,5 +99,14 @@ std::string jolietName(const std::string& name, bool isDirectory);
 // Puts a file made for the image only (an autorun file) into the root,
 // keeping the byte order of names.
 void addGeneratedFile(DiscTree& tree, const std::string& name, const std::string& content);
+
+// Puts a file made for the image only into the folder `folder` of the tree
+// (its names from the root down, as on disk; made when the walk left it
+// out), keeping the byte order of names. An entry there whose name differs
+// from `name` at most in letter case, as Windows compares names on a CD,
+// gives way to it: its name is returned, to be told.
+std::optional<std::string> putFileInFolder(DiscTree& tree, const std::vector<std::string>& folder,
+                                           const std::string& name, std::string content,
+                                           bool executable);
 
 } // namespace orv::disc

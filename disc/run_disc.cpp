@@ -8,6 +8,7 @@
 #include "disc/disc_plan.h"
 #include "disc/fit_report.h"
 #include "disc/image_writer.h"
+#include "disc/player_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: Orvdisc [--set SET] [--root CD_ROOT] [--label LABEL] [--autorun PLAYER] [--force]\n"
-    "               [--follow-outside-links] -o IMAGE.iso\n"
+    "usage: Orvdisc [--set SET] [--root CD_ROOT] [--label LABEL] [--player | --autorun PLAYER]\n"
+    "               [--force] [--follow-outside-links] -o IMAGE.iso\n"
     "Checks a menu set and its CD root, then writes an ISO 9660 image with Joliet and Rock\n"
     "Ridge names of the CD root, leaving out the authoring tools' own files in the set folder.\n"
     "\n"
@@ -35,6 +36,14 @@ constexpr const char* kUsage =
     "      --root CD_ROOT        the folder the disc is made of (default: the nearest folder\n"
     "                            from SET upwards that holds an autorun.inf, else SET)\n"
     "      --label LABEL         the volume label (default: the first menu's caption)\n"
+    "      --player              put the player for Windows and its icon (Orvamenu.exe,\n"
+    "                            Orvicon.ico) into the image's set folder, and an autorun.inf\n"
+    "                            that starts them into its root when the CD root has none (a\n"
+    "                            CD root's own autorun.inf goes on the disc as it stands); the\n"
+    "                            folders on disk are not changed. The player is taken from\n"
+    "                            $ORVANTA_PLAYER_DIR, else from the install's\n"
+    "                            share/orvanta/player, else from /usr/share/orvanta/player;\n"
+    "                            a player that cannot be read there refuses the image\n"
     "      --autorun PLAYER      put an autorun.inf that starts PLAYER (a path from the CD root,\n"
     "                            or an absolute one under it) into the image when the CD root\n"
     "                            has none (the CD root itself is not changed)\n"
@@ -53,6 +62,7 @@ struct Options {
     std::string set;
     std::optional<std::string> label;
     std::string player;
+    bool putPlayer = false;
     std::string output;
     bool force = false;
     bool followOutsideLinks = false;
@@ -68,6 +78,7 @@ std::string parse(int argc, char** argv, Options& options) {
                                     {"set", '\0', true},
                                     {"label", '\0', true},
                                     {"autorun", '\0', true},
+                                    {"player", '\0', false},
                                     {"force", '\0', false},
                                     {"follow-outside-links", '\0', false},
                                     {"output", 'o', true}});
@@ -80,6 +91,7 @@ std::string parse(int argc, char** argv, Options& options) {
     if (line.has("label"))
         options.label = line.value("label");
     options.player = line.value("autorun");
+    options.putPlayer = line.has("player");
     options.output = line.value("output");
     options.force = line.has("force");
     options.followOutsideLinks = line.has("follow-outside-links");
@@ -89,6 +101,8 @@ std::string parse(int argc, char** argv, Options& options) {
         return "takes no file name: \"" + line.names.front() + "\" (the image is named by -o)";
     if (options.output.empty())
         return "-o IMAGE.iso is missing";
+    if (options.putPlayer && line.has("autorun"))
+        return "--player and --autorun both name the player; give one of them";
     return "";
 }
 
@@ -198,6 +212,15 @@ int runDisc(int argc, char** argv, std::FILE* out, std::FILE* err) {
     request.cdRoot = folders.cdRoot;
     request.label = options.label;
     request.followOutsideLinks = options.followOutsideLinks;
+    if (options.putPlayer) {
+        const std::string folder = playerFolder(places.programFolder, places.installed);
+        PlayerLoad player = loadPlayer(folder);
+        if (!player.files) {
+            std::fprintf(err, "Orvdisc: %s\n", player.problem.c_str());
+            return 1;
+        }
+        request.player = std::move(player.files);
+    }
     if (!options.player.empty()) {
         if (hasAutorunFile(folders.cdRoot)) {
             request.ignoredPlayer = options.player;

@@ -16,6 +16,15 @@ namespace orv::win {
 namespace {
 
 constexpr wchar_t kClassName[] = L"OrvantaPlayer";
+
+// Set for bench/ only: the player ends once its window is first painted, as
+// the editor does under the same setting, so that a timer from outside sees
+// when the menu has been shown.
+bool exitAfterFirstPaint() {
+    static const bool asked =
+        GetEnvironmentVariableW(L"ORV_EXIT_AFTER_FIRST_PAINT", nullptr, 0) > 1;
+    return asked;
+}
 constexpr char kMessageTitle[] = "Orvanta";
 constexpr int kFirstButtonId = 100;
 constexpr int kIconResource = 1;
@@ -84,7 +93,6 @@ PlayerWindow::PlayerWindow(HINSTANCE instance, PlayerPlaces places, Shell& shell
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.lpszClassName = kClassName;
     RegisterClassExW(&windowClass);
-    m_buttonFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 PlayerWindow::~PlayerWindow() {
@@ -170,8 +178,7 @@ bool PlayerWindow::showMenu(const std::string& name) {
     m_scene.window.top += screen.top;
     m_scene.menuName = name;
 
-    if (m_textFont)
-        DeleteObject(m_textFont);
+    const HFONT previousFont = m_textFont;
     m_textFont =
         CreateFontW(-static_cast<int>(std::lround(m_scene.font.size * screen.dpi / 72.0)), 0, 0, 0,
                     m_scene.font.bold ? FW_BOLD : FW_NORMAL, m_scene.font.italic,
@@ -181,6 +188,12 @@ bool PlayerWindow::showMenu(const std::string& name) {
     const bool first = m_window == nullptr;
     if (first)
         createWindow();
+    // The buttons show their captions in the menu's font, as the text area
+    // does; the old font goes once no button holds it.
+    for (HWND button : m_buttons)
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(m_textFont), FALSE);
+    if (previousFont)
+        DeleteObject(previousFont);
     KillTimer(m_window, kCaptionTimer);
     m_captionStep = 0;
     SetWindowTextW(m_window, wide(m_scene.caption).c_str());
@@ -226,7 +239,6 @@ void PlayerWindow::createWindow() {
         HWND button = CreateWindowExW(
             0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 1, 1, m_window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstButtonId + k)), m_instance, nullptr);
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(m_buttonFont), FALSE);
         SetWindowLongPtrW(button, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         const LONG_PTR previous =
             SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProcedure));
@@ -407,6 +419,11 @@ LRESULT PlayerWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 1; // the picture covers the whole window
     case WM_PAINT:
         paint();
+        // The benchmark's measure of the start: the menu's window painted.
+        if (exitAfterFirstPaint()) {
+            GdiFlush();
+            ExitProcess(0);
+        }
         return 0;
     case WM_MOUSEMOVE:
         pointerOverSlot(-1);

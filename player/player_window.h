@@ -79,7 +79,6 @@ class PlayerWindow {
     WNDPROC m_buttonDefault = nullptr;
     HBITMAP m_background = nullptr;
     HFONT m_textFont = nullptr;
-    HFONT m_buttonFont = nullptr;
     MenuDefinition m_menu;
     MenuScene m_scene;
     std::string m_text;

@@ -162,6 +162,26 @@ std::unique_ptr<Shell> TestDriver::recordingShell() {
     return std::make_unique<RecordingShell>(*this, m_realShell);
 }
 
+namespace {
+
+// The font every button slot shows its caption in: its face, height in
+// pixels (negative: of the characters, without the leading), weight, then
+// italic and underline as 0 or 1; "mixed" when the slots differ.
+std::string buttonFont(const PlayerWindow& window) {
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(window.button(0), WM_GETFONT, 0, 0));
+    for (int k = 1; k < kButtonSlots; ++k)
+        if (reinterpret_cast<HFONT>(SendMessageW(window.button(k), WM_GETFONT, 0, 0)) != font)
+            return "mixed";
+    LOGFONTW face{};
+    if (font == nullptr || GetObjectW(font, sizeof face, &face) == 0)
+        return "none";
+    return narrow(face.lfFaceName) + " " + std::to_string(face.lfHeight) + " " +
+           std::to_string(face.lfWeight) + " " + std::to_string(face.lfItalic ? 1 : 0) + " " +
+           std::to_string(face.lfUnderline ? 1 : 0);
+}
+
+} // namespace
+
 void TestDriver::writeScene(const PlayerWindow& window) {
     const MenuScene& scene = window.scene();
     HWND main = window.handle();
@@ -189,6 +209,7 @@ void TestDriver::writeScene(const PlayerWindow& window) {
     }
     write("textarea " + box(scene.textArea));
     write("control " + box(scene.control));
+    write("buttonfont " + buttonFont(window));
     write("frames " + std::to_string(window.framesShown()));
     write("text " + reportText(window.shownText()));
 }

@@ -61,3 +61,10 @@ if command -v xvfb-run >/dev/null 2>&1; then
   echo "== start-up against the floor (Xvfb)"
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "${runner[@]}"
 fi
+
+# The player's start against a bare Win32 window showing the same bitmap,
+# under Wine (bench/player_against_bare_window.sh); built with the player.
+if [ -f build-bench/player/build/bare_window.exe ] && command -v wine >/dev/null 2>&1; then
+  echo "== the player's start against a bare window (Wine)"
+  bash bench/player_against_bare_window.sh build-bench "$rounds"
+fi

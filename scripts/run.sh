@@ -26,7 +26,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
 fi
 
 bash scripts/setup.sh
-bash scripts/release_build.sh Orvedit Orvsetup
+bash scripts/release_build.sh Orvedit Orvsetup orvplayer
+# F7's "put the player on the disc" takes the player of this build, which
+# lays it out beside its icon in build-release/player/.
+export ORVANTA_PLAYER_DIR="$root/build-release/player"
 
 run="$root/run"
 mkdir -p "$run"

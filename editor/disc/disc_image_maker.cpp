@@ -1,11 +1,14 @@
 #include "editor/disc/disc_image_maker.h"
 
+#include "core/disc_folders.h"
 #include "disc/fit_report.h"
+#include "disc/player_files.h"
 #include "editor/app/editor_model.h"
 #include "editor/check/findings_window.h"
 #include "editor/check/set_check.h"
 #include "platform/widgets/message_text.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 
 namespace orv {
@@ -14,6 +17,8 @@ DiscImageMaker::DiscImageMaker(EditorModel& editor, FindingsWindow& findings)
     : m_editor(editor), m_findings(findings), m_model(editor.layer()),
       m_progress(QStringLiteral("DiscImageProgress"), QString::fromLatin1(DiscImageModel::kTitle),
                  true) {
+    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+    m_model.setPlayerFolder(disc::playerFolder(programFolder, runsFromInstall(programFolder)));
     connect(&m_progress, &ProgressWindow::cancelled, this, [this] { cancel(); });
     connect(&m_progress, &ProgressWindow::due, this, [this] { showProgress(); });
 }
@@ -27,14 +32,15 @@ DiscImageMaker::~DiscImageMaker() {
 void DiscImageMaker::makeDiscImage() {
     if (running())
         return;
+    disc::DiscPlanRequest request;
+    if (!m_model.choosePlayer(request))
+        return;
     m_stop = false;
     m_menusChecked = 0;
-    disc::DiscPlanRequest request;
     request.setFolder = m_editor.programDirectory();
     request.cdRoot = m_editor.cdRoot();
     request.stop = &m_stop;
     request.menusDone = &m_menusChecked;
-    request.missingAutorunHint = DiscImageModel::kAutorunHint;
     m_request = request;
     startWork(Stage::checking, [this, request, before = beforeCheck] {
         if (before)

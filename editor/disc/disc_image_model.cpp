@@ -28,6 +28,20 @@ std::string withCarriageReturns(std::string text) {
 
 } // namespace
 
+bool DiscImageModel::choosePlayer(disc::DiscPlanRequest& request) {
+    request.missingAutorunHint = kAutorunHint;
+    request.playerHint = kPlayerHint;
+    if (!m_layer.ask(kPutPlayer, kEditorTitle, MessageIcon::question))
+        return true;
+    disc::PlayerLoad load = disc::loadPlayer(m_playerFolder);
+    if (!load.files) {
+        m_layer.message(kNoPlayer + load.problem + ".", kEditorTitle, MessageIcon::critical);
+        return false;
+    }
+    request.player = std::move(load.files);
+    return true;
+}
+
 bool DiscImageModel::makeAfterCheck(const check::CheckReport& report) {
     if (!disc::hasErrors(report))
         return true;

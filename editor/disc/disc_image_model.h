@@ -2,6 +2,7 @@
 
 #include "checker/menu_set_check.h"
 #include "core/window_layer.h"
+#include "disc/disc_plan.h"
 #include "disc/image_writer.h"
 
 #include <optional>
@@ -35,12 +36,33 @@ class DiscImageModel {
         "disc.\r"
         "\r"
         "Put it on the disc anyway?";
-    // The editor cannot write an autorun file into the image as Orvdisc's
-    // --autorun does; the check says how the author makes one instead.
+    // The editor writes an autorun file into the image only with the
+    // player, as Orvdisc's --player does; the check says how to get one.
     static constexpr const char* kAutorunHint =
-        "put one into the CD root; \"More Info\" shows its lines";
+        "a Yes to putting the player on the disc puts one into the image; or put one into the "
+        "CD root: \"More Info\" shows its lines";
+    static constexpr const char* kPlayerHint =
+        "a Yes to putting the player on the disc puts it there";
+    static constexpr const char* kPutPlayer =
+        "Put the player on the disc?\r"
+        "\r"
+        "Yes puts the player for Windows (Orvamenu.exe) and its icon into the set folder on the "
+        "disc, and an autorun.inf that starts it when the CD root has none, so that the disc "
+        "starts by itself. Your folders are not changed.";
+    static constexpr const char* kNoPlayer = "The player cannot be put on the disc: ";
 
     explicit DiscImageModel(WindowLayer& layer) : m_layer(layer) {}
+
+    // Where the player and its icon are taken from (disc::playerFolder).
+    void setPlayerFolder(std::string folder) { m_playerFolder = std::move(folder); }
+    const std::string& playerFolder() const { return m_playerFolder; }
+
+    // Before the check: asks whether to put the player on the disc, Yes by
+    // default, as a disc without it does not start. A Yes reads the player
+    // into `request`, which then puts it into the image as Orvdisc --player
+    // does; a player that cannot be read is told, and gives false: no image
+    // is made. The request's hints say what F7 offers.
+    bool choosePlayer(disc::DiscPlanRequest& request);
 
     // Where the name of the set's last image is kept; none is kept until
     // this is set.
@@ -81,6 +103,7 @@ class DiscImageModel {
 
     WindowLayer& m_layer;
     std::string m_imageNameFile;
+    std::string m_playerFolder;
 };
 
 } // namespace orv

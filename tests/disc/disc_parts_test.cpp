@@ -138,7 +138,7 @@ TEST(AutorunCheck, ReadsTheFileOfTheCdRootInAnyCase) {
     EXPECT_EQ(joined(orv::disc::checkAutorun(root.path().string())),
               root.file("autorun.inf") +
                   ": warning: the CD root holds no \"autorun.inf\": the disc will not start by "
-                  "itself (--autorun PLAYER writes one into the image)\n");
+                  "itself (--player puts the player and one that starts it into the image)\n");
     writeBytes(root.path() / "AUTORUN.INF", "[autorun]\r\nopen=go.exe\r\n");
     EXPECT_EQ(joined(orv::disc::checkAutorun(root.path().string())),
               root.file("AUTORUN.INF") +

@@ -405,14 +405,17 @@ TEST(OrvdiscImage, AnswersHelpAndVersionByTheirShortAndLongNames) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     const std::string usage =
-        "usage: Orvdisc [--set SET] [--root CD_ROOT] [--label LABEL] [--autorun PLAYER] [--force]\n"
-        "               [--follow-outside-links] -o IMAGE.iso\n";
+        "usage: Orvdisc [--set SET] [--root CD_ROOT] [--label LABEL] [--player | --autorun "
+        "PLAYER]\n"
+        "               [--force] [--follow-outside-links] -o IMAGE.iso\n";
     EXPECT_EQ(help.out.substr(0, usage.size()), usage);
-    for (const char* line : {"  -h, --help                show this help and end\n",
-                             "  -v, --version             show the version and end\n",
-                             "      --follow-outside-links", "  -o, --output IMAGE.iso",
-                             "Exit status: 0 image written, 1 refused or failed, 2 bad "
-                             "arguments.\n"})
+    for (const char* line :
+         {"  -h, --help                show this help and end\n",
+          "  -v, --version             show the version and end\n", "      --follow-outside-links",
+          "  -o, --output IMAGE.iso", "      --player              put the player for Windows",
+          "$ORVANTA_PLAYER_DIR",
+          "Exit status: 0 image written, 1 refused or failed, 2 bad "
+          "arguments.\n"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     EXPECT_EQ(runOrvdisc({"-h"}).out, help.out);
     for (const char* option : {"--version", "-v"}) {

@@ -115,6 +115,12 @@ std::vector<std::string> expectedScene(const std::string& setDir, const std::str
                         reportText(scene.captions[static_cast<std::size_t>(k)]));
     lines.push_back("textarea " + box(scene.textArea));
     lines.push_back("control " + box(scene.control));
+    // The buttons' captions in the menu's font, the text area's, at the
+    // screen's dots per inch.
+    lines.push_back("buttonfont Arial " +
+                    std::to_string(-std::lround(scene.font.size * dpi / 72.0)) + " " +
+                    (scene.font.bold ? "700" : "400") + " " + (scene.font.italic ? "1" : "0") +
+                    " " + (scene.font.underline ? "1" : "0"));
     // The opening animation, played in whole pixels as in the editor's preview.
     const AnimationSplit split = splitAnimationStyle(scene.animationStyle);
     int frames = 0;

@@ -284,3 +284,57 @@ TEST(DiscImageModel, TellsWhatCameOfTheImage) {
         EXPECT_EQ(layer.shown, c.shown);
     }
 }
+
+// F7's form of Orvdisc --player: asked before the check, Yes by default; a
+// Yes reads the player, which the plan then puts into the image.
+TEST(DiscImageModel, AsksWhetherToPutThePlayerOnTheDiscAndReadsIt) {
+    const Shown question{Kind::ask, DiscImageModel::kPutPlayer, kEditorTitle,
+                         MessageIcon::question};
+    const struct {
+        const char* name;
+        bool answer;
+        const char* missing; // a player file taken away; nullptr for none
+        bool goesOn;
+        bool withPlayer;
+        const char* message; // the message after the question, "PLAYER" for the folder
+    } cases[] = {
+        {"No", false, nullptr, true, false, nullptr},
+        {"No, with no player to be had", false, "Orvamenu.exe", true, false, nullptr},
+        {"Yes", true, nullptr, true, true, nullptr},
+        {"Yes, the icon missing", true, "Orvicon.ico", false, false,
+         "The player cannot be put on the disc: the player's file \"PLAYER/Orvicon.ico\" is "
+         "missing (ORVANTA_PLAYER_DIR names the folder that holds Orvamenu.exe and "
+         "Orvicon.ico)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir player;
+        writeBytes(player.path() / "Orvamenu.exe", "MZ the player");
+        writeBytes(player.path() / "Orvicon.ico", "the icon");
+        if (c.missing != nullptr)
+            fs::remove(player.path() / c.missing);
+        ScriptedWindowLayer layer;
+        layer.answers = {c.answer};
+        DiscImageModel model(layer);
+        model.setPlayerFolder(player.path().string());
+        disc::DiscPlanRequest request;
+
+        EXPECT_EQ(model.choosePlayer(request), c.goesOn);
+
+        std::vector<Shown> shown = {question};
+        if (c.message != nullptr) {
+            std::string text = c.message;
+            text.replace(text.find("PLAYER"), 6, player.path().string());
+            shown.push_back({Kind::message, text, kEditorTitle, MessageIcon::critical});
+        }
+        EXPECT_EQ(layer.shown, shown);
+        EXPECT_TRUE(layer.unexpected.empty());
+        EXPECT_EQ(request.player.has_value(), c.withPlayer);
+        if (c.withPlayer) {
+            EXPECT_EQ(request.player->program, "MZ the player");
+            EXPECT_EQ(request.player->icon, "the icon");
+        }
+        EXPECT_EQ(request.missingAutorunHint, DiscImageModel::kAutorunHint);
+        EXPECT_EQ(request.playerHint, DiscImageModel::kPlayerHint);
+    }
+}

@@ -59,6 +59,13 @@ struct DiscSet {
         model->setCdRoot(root());
         windows = std::make_unique<EditorWindows>(*model);
         maker().model().setImageNameFile(f.path("state/Orvedit-1234.image"));
+        fs::create_directories(player());
+        writeBytes(player() + "/Orvamenu.exe", "MZ the player");
+        writeBytes(player() + "/Orvicon.ico", "the icon");
+        maker().model().setPlayerFolder(player());
+        // F7's first question, whether to put the player on the disc: No,
+        // unless a test says otherwise.
+        f.layer.answers = {false};
         model->editorStartUp(std::nullopt, [] { return false; });
         f.layer.shown.clear();
     }
@@ -66,12 +73,17 @@ struct DiscSet {
     std::string set() const { return root() + "/Orvamenu"; }
     std::string out() const { return f.path("out"); }
     std::string image() const { return out() + "/product.iso"; }
+    std::string player() const { return f.path("player"); }
     DiscImageMaker& maker() { return windows->tools().discImage(); }
 
     void pressF7(QWidget& window) {
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_F7);
+    }
+    static Shown playerQuestion() {
+        return {Kind::ask, DiscImageModel::kPutPlayer, "Orvanta Menu Editor",
+                MessageIcon::question};
     }
     // The dialog's first question, as the scripted layer recorded it.
     Shown saveDialog(const std::string& suggested) const {
@@ -99,6 +111,18 @@ QString jolietListing(const std::string& image) {
         return QStringLiteral("(xorriso failed: %1)")
             .arg(QString::fromLocal8Bit(xorriso.readAllStandardError()));
     return QString::fromLocal8Bit(xorriso.readAllStandardOutput());
+}
+
+// The bytes of one file of the image, by its Joliet path.
+std::string imageFile(const std::string& image, const std::string& path, const std::string& copy) {
+    QProcess xorriso;
+    xorriso.start(QStringLiteral(XORRISO_PROGRAM),
+                  {"-osirrox", "on", "-rockridge", "off", "-joliet", "on", "-indev",
+                   QString::fromStdString(image), "-extract", QString::fromStdString(path),
+                   QString::fromStdString(copy)});
+    if (!xorriso.waitForFinished(60000) || xorriso.exitCode() != 0)
+        return "(xorriso failed)";
+    return readBytes(copy);
 }
 
 const char* const kListing = "'/'\n"
@@ -136,7 +160,8 @@ class DiscImageTest : public QObject {
         const std::uintmax_t size = fs::file_size(d.image());
         QCOMPARE(size, std::uintmax_t(163840));
         QCOMPARE(d.f.layer.shown,
-                 (std::vector<Shown>{d.saveDialog(d.f.path("product.iso")),
+                 (std::vector<Shown>{d.playerQuestion(),
+                                     d.saveDialog(d.f.path("product.iso")),
                                      {Kind::message,
                                       "Disc image written:\r" + d.image() +
                                           "\r\r"
@@ -165,7 +190,7 @@ class DiscImageTest : public QObject {
     void aSetWithAnErrorShowsItsFindingsAndAsks() {
         QFETCH(bool, makeAnyway);
         DiscSet d(true);
-        d.f.layer.answers = {makeAnyway};
+        d.f.layer.answers = {false, makeAnyway};
         d.f.layer.chosenFiles = {d.image()};
         d.maker().makeDiscImage();
         d.maker().waitForStep();
@@ -187,25 +212,80 @@ class DiscImageTest : public QObject {
                              "\r"
                              "Make it anyway?",
                              "Orvanta Menu Editor", MessageIcon::question};
-        QCOMPARE(d.f.layer.shown.front(), question);
+        QCOMPARE(std::vector<Shown>(d.f.layer.shown.begin(), d.f.layer.shown.begin() + 2),
+                 (std::vector<Shown>{d.playerQuestion(), question}));
         // A double-click on the finding still selects its button.
         findings->activateRow(0);
         QCOMPARE(d.model->interaction().selectedSlot(), 1);
 
         if (!makeAnyway) {
             QVERIFY(!d.maker().running());
-            QCOMPARE(d.f.layer.shown.size(), std::size_t(1));
+            QCOMPARE(d.f.layer.shown.size(), std::size_t(2));
             QCOMPARE(d.f.layer.chosenFiles.size(), std::size_t(1)); // no save dialog
             QVERIFY(d.outFiles().empty());
             return;
         }
         QVERIFY(d.maker().running());
         d.maker().waitForStep();
-        QCOMPARE(d.f.layer.shown.size(), std::size_t(3));
-        QCOMPARE(d.f.layer.shown[1], d.saveDialog(d.f.path("product.iso")));
-        QCOMPARE(d.f.layer.shown[2].icon, MessageIcon::information);
-        QVERIFY(d.f.layer.shown[2].text.starts_with("Disc image written:\r" + d.image() + "\r\r"));
+        QCOMPARE(d.f.layer.shown.size(), std::size_t(4));
+        QCOMPARE(d.f.layer.shown[2], d.saveDialog(d.f.path("product.iso")));
+        QCOMPARE(d.f.layer.shown[3].icon, MessageIcon::information);
+        QVERIFY(d.f.layer.shown[3].text.starts_with("Disc image written:\r" + d.image() + "\r\r"));
         QCOMPARE(jolietListing(d.image()), QString(kListing));
+    }
+
+    // A Yes to the first question puts the player into the image's set
+    // folder, as Orvdisc --player does, and an autorun.inf that starts it
+    // when the CD root has none; the author's folders stay as they were.
+    void aYesPutsThePlayerOnTheDisc_data() {
+        QTest::addColumn<bool>("ownAutorun");
+        QTest::newRow("the CD root's own autorun.inf is kept") << true;
+        QTest::newRow("an autorun.inf is made for the image") << false;
+    }
+    void aYesPutsThePlayerOnTheDisc() {
+        QFETCH(bool, ownAutorun);
+        DiscSet d;
+        if (!ownAutorun)
+            fs::remove(d.root() + "/autorun.inf");
+        d.f.layer.answers = {true};
+        d.f.layer.chosenFiles = {d.image()};
+        d.maker().makeDiscImage();
+        d.maker().waitForStep(); // the check
+        d.maker().waitForStep(); // the write
+
+        QVERIFY(d.f.layer.unexpected.empty());
+        QCOMPARE(d.f.layer.shown.size(), std::size_t(3));
+        QCOMPARE(d.f.layer.shown[0], d.playerQuestion());
+        QVERIFY(d.f.layer.shown[2].text.starts_with("Disc image written:\r" + d.image()));
+        QString listing = kListing;
+        listing.replace("'/Orvamenu'\n",
+                        "'/Orvamenu'\n'/Orvamenu/Orvamenu.exe'\n'/Orvamenu/Orvicon.ico'\n");
+        QCOMPARE(jolietListing(d.image()), listing);
+        QCOMPARE(imageFile(d.image(), "/Orvamenu/Orvamenu.exe", d.f.path("copy.exe")),
+                 std::string("MZ the player"));
+        QCOMPARE(imageFile(d.image(), "/autorun.inf", d.f.path("copy.inf")),
+                 std::string(ownAutorun ? "[autorun]\r\nopen=setup\\setup.exe\r\n"
+                                        : "[autorun]\r\nopen=Orvamenu\\Orvamenu.exe\r\n"
+                                          "icon=Orvamenu\\Orvicon.ico\r\n"));
+        QVERIFY(!fs::exists(d.set() + "/Orvamenu.exe"));
+        QCOMPARE(fs::exists(d.root() + "/autorun.inf"), ownAutorun);
+    }
+
+    void aPlayerThatCannotBeReadIsToldAndNoImageIsMade() {
+        DiscSet d;
+        fs::remove(d.player() + "/Orvamenu.exe");
+        d.f.layer.answers = {true};
+        d.maker().makeDiscImage();
+        QVERIFY(!d.maker().running());
+        QCOMPARE(d.f.layer.shown,
+                 (std::vector<Shown>{
+                     d.playerQuestion(),
+                     {Kind::message,
+                      "The player cannot be put on the disc: the player's file \"" + d.player() +
+                          "/Orvamenu.exe\" is missing (ORVANTA_PLAYER_DIR names the folder that "
+                          "holds Orvamenu.exe and Orvicon.ico).",
+                      "Orvanta Menu Editor", MessageIcon::critical}}));
+        QVERIFY(d.outFiles().empty());
     }
 
     // A link to a file outside the CD root: F7 asks, No by default, and
@@ -221,14 +301,14 @@ class DiscImageTest : public QObject {
         const std::string outside = fs::canonical(d.f.path("")).string() + "/private.txt";
         writeBytes(outside, "private");
         fs::create_symlink(outside, d.root() + "/setup/notes.txt");
-        d.f.layer.answers = {take};
+        d.f.layer.answers = {false, take};
         d.f.layer.chosenFiles = {d.image()};
         d.maker().makeDiscImage();
         d.maker().waitForStep(); // the check
         d.maker().waitForStep(); // the write
 
         QVERIFY(d.f.layer.unexpected.empty());
-        QCOMPARE(d.f.layer.shown.front(),
+        QCOMPARE(d.f.layer.shown.at(1),
                  (Shown{Kind::askNoByDefault,
                         "Links in the folder the disc is made of lead to places outside it:\r" +
                             d.root() + "/setup/notes.txt -> " + outside +
@@ -245,7 +325,7 @@ class DiscImageTest : public QObject {
     // still open, shows the passing check, not the errors it had found.
     void openFindingsFollowTheCheckThatPassed() {
         DiscSet d(true);
-        d.f.layer.answers = {false};
+        d.f.layer.answers = {false, false};
         d.maker().makeDiscImage();
         d.maker().waitForStep();
         FindingsWindow* findings = d.windows->tools().findingsWindow();
@@ -254,6 +334,7 @@ class DiscImageTest : public QObject {
 
         writeBytes(d.root() + "/setup/missing.exe", "x");
         d.f.layer.shown.clear();
+        d.f.layer.answers = {false};
         d.f.layer.chosenFiles = {d.image()};
         d.maker().makeDiscImage();
         d.maker().waitForStep();
@@ -322,10 +403,11 @@ class DiscImageTest : public QObject {
         QVERIFY(!maker.running());
         QCOMPARE(d.outFiles(), std::vector<std::string>{"product.iso"});
         QCOMPARE(readBytes(d.image()), std::string("an older image"));
-        QCOMPARE(d.f.layer.shown, std::vector<Shown>{d.saveDialog(d.f.path("product.iso"))});
+        QCOMPARE(d.f.layer.shown,
+                 (std::vector<Shown>{d.playerQuestion(), d.saveDialog(d.f.path("product.iso"))}));
         QCOMPARE(pieces->load(), 1);
         QCoreApplication::processEvents(); // the cancelled writer's own end changes nothing
-        QCOMPARE(d.f.layer.shown.size(), std::size_t(1));
+        QCOMPARE(d.f.layer.shown.size(), std::size_t(2));
     }
 
     void cancelWhileCheckingStopsBeforeTheSaveDialog() {
@@ -343,7 +425,7 @@ class DiscImageTest : public QObject {
         release.set_value();
         maker.waitForStep();
         QVERIFY(!maker.running());
-        QVERIFY(d.f.layer.shown.empty());
+        QCOMPARE(d.f.layer.shown, std::vector<Shown>{d.playerQuestion()});
         QVERIFY(d.outFiles().empty());
     }
 
@@ -351,6 +433,7 @@ class DiscImageTest : public QObject {
         DiscSet d;
         const std::string chosen = d.out() + "/release 1.iso";
         d.f.layer.chosenFiles = {chosen, ""};
+        d.f.layer.answers = {false, false};
         d.maker().makeDiscImage();
         d.maker().waitForStep();
         d.maker().waitForStep();
@@ -361,7 +444,7 @@ class DiscImageTest : public QObject {
         d.maker().makeDiscImage();
         d.maker().waitForStep();
         QVERIFY(!d.maker().running());
-        QCOMPARE(d.f.layer.shown, std::vector<Shown>{d.saveDialog(chosen)});
+        QCOMPARE(d.f.layer.shown, (std::vector<Shown>{d.playerQuestion(), d.saveDialog(chosen)}));
         QVERIFY(d.outFiles().empty());
         QCOMPARE(readBytes(d.f.path("state/Orvedit-1234.image")), chosen + "\n");
     }
@@ -375,6 +458,7 @@ class DiscImageTest : public QObject {
         QVERIFY(!d.maker().running());
         QCOMPARE(d.f.layer.shown,
                  (std::vector<Shown>{
+                     d.playerQuestion(),
                      d.saveDialog(d.f.path("product.iso")),
                      {Kind::message,
                       "The disc image cannot be saved in the folder the disc is made of:\r" +
