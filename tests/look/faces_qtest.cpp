@@ -9,6 +9,7 @@
 #include "editor/tryout/tryout_window.h"
 #include "platform/widgets/classic_style.h"
 #include "platform/widgets/qt_window_layer.h"
+#include "platform/widgets/set_folder_question.h"
 #include "tests/editor/editor_windows_fixture.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/scripted_window_layer.h"
@@ -77,6 +78,17 @@ QFont messageBoxFace(const char* control) {
         });
 }
 
+QFont setFolderQuestionFace() {
+    QTemporaryDir directory;
+    return modalFace(
+        [&directory] {
+            askForSetFolder(kSetFolderQuestionTitle, directory.filePath("Orvedit.conf"));
+        },
+        [](QWidget* dialog) -> QWidget* {
+            return dialog->findChild<QDialogButtonBox*>()->buttons().constFirst();
+        });
+}
+
 QFont openDialogFace() {
     OpenDialog window(OpenDialogContents{{"orvamenu.ini", "second.ini"}, 0}, 15);
     return window.findChild<QListWidget*>()->font();
@@ -128,6 +140,7 @@ class FacesTest : public QObject {
         QTest::newRow("test run button") << FaceOf(testRunButtonFace);
         QTest::newRow("message box text") << FaceOf([] { return messageBoxFace("text"); });
         QTest::newRow("message box button") << FaceOf([] { return messageBoxFace("button"); });
+        QTest::newRow("set folder question") << FaceOf(setFolderQuestionFace);
         QTest::newRow("Open dialog") << FaceOf(openDialogFace);
         QTest::newRow("Check Menu Set") << FaceOf(findingsFace);
         QTest::newRow("progress window") << FaceOf(progressFace);
