@@ -5,6 +5,7 @@
 #include "platform/files/program_directory.h"
 #include "platform/files/tool_files.h"
 #include "platform/system/process_signals.h"
+#include "platform/system/session_bus.h"
 #include "platform/system/window_command_line.h"
 #include "platform/system/window_platform.h"
 #include "platform/widgets/classic_style.h"
@@ -27,6 +28,9 @@ int main(int argc, char* argv[]) {
     // The toolkit is given the program's name only: every argument has been
     // read above, and none of them is meant for the toolkit.
     int toolkitArgc = 1;
+    // The wizard starts no program, and neither may the toolkit's bus
+    // connection; with no bus, the desktop file dialogs' settings stay quiet.
+    orv::keepSessionBusFromStartingPrograms();
     // On a Wayland session the windows could not be placed; the session's X
     // server places them.
     orv::chooseWindowPlatform();
