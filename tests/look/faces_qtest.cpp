@@ -155,6 +155,47 @@ class FacesTest : public QObject {
         QCOMPARE(shown.bold(), false);
         QCOMPARE(shown.italic(), false);
     }
+
+    // With ORV_SCREENSHOT_DIR set, saves the windows that took the desktop's
+    // face before, to be read to the end of every text.
+    void screenshots() {
+        const QString target = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
+        if (target.isEmpty())
+            QSKIP("ORV_SCREENSHOT_DIR is not set");
+        const auto save = [&target](QWidget& window, const char* name) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(window.grab().save(QString("%1/face_%2.png").arg(target, name)));
+        };
+        {
+            WindowedEditor e(greyWithOrangePoint());
+            save(e.canvas(), "canvas");
+        }
+        {
+            OpenDialog window(OpenDialogContents{{"orvamenu.ini", "second.ini"}, 0}, 15);
+            save(window, "open_dialog");
+        }
+        {
+            FindingsWindow window;
+            window.showRows({{"orvamenu.ini:36: error: button 2 \"&Setup\": \"\\setup\\setup.exe\" "
+                              "names no file under the CD root",
+                              1}},
+                            true, "/home/author/discs/product");
+            save(window, "findings");
+        }
+        {
+            ProgressWindow window("CheckProgress", "Check Menu Set", true);
+            window.show("Checked 3 menus", 40);
+            save(*window.window(), "progress");
+        }
+        QtWindowLayer layer;
+        answerNextModal([&](QWidget* box) {
+            box->grab().save(QString("%1/face_message_box.png").arg(target));
+            box->close();
+        });
+        layer.message("Unable to write, please check filename entered and try again",
+                      "Orvanta Menu Editor", MessageIcon::critical);
+    }
 };
 
 QTEST_MAIN(FacesTest)
