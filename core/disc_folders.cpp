@@ -122,6 +122,21 @@ bool runsFromInstall(const std::string& programFolder) {
     return fs::is_regular_file(fs::path(programFolder) / kInstallMarkerFromProgramFolder, error);
 }
 
+bool setFolderToBeAsked(const DiscFolderRequest& request, const std::string& homeFolder) {
+    if (!request.installed || request.setOption || request.namedFolder)
+        return false;
+    const std::string here = absoluteFolder(request.currentDirectory, "/");
+    if (!homeFolder.empty()) {
+        std::error_code error;
+        // The same folder reached through a link is the home folder too.
+        if (here == absoluteFolder(homeFolder, "/") || fs::equivalent(here, homeFolder, error))
+            return true;
+    }
+    const std::optional<std::string> menu = findFileName(here, "orvamenu.ini");
+    std::error_code error;
+    return !menu || !fs::is_regular_file(fs::path(here) / *menu, error);
+}
+
 DiscFolders findDiscFolders(const DiscFolderRequest& request) {
     const std::string& here = request.currentDirectory;
     DiscFolders found;

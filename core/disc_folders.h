@@ -66,6 +66,16 @@ struct DiscFolders {
 // folder, gives a problem.
 DiscFolders findDiscFolders(const DiscFolderRequest& request);
 
+// Whether a window program must ask for its set folder before it starts. The
+// desktop's applications menu starts an installed program in the home folder,
+// which is no set folder: there the wizard would write its menu and the
+// editor open nothing. The program asks when it runs from an install
+// (`request.installed`), was given neither --set nor a menu file, and its
+// current directory is `homeFolder` (absolute; empty when unknown) or holds
+// no "orvamenu.ini" in any letter case. A copy placed in a set folder works
+// on its own folder and never asks.
+bool setFolderToBeAsked(const DiscFolderRequest& request, const std::string& homeFolder);
+
 // The CD form ("\setup\setup.exe") of a command that names a file or
 // directory under `cdRoot` by another path: its native absolute path
 // ("/home/a/discs/product/setup/setup.exe", also written with "\" as the

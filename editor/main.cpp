@@ -25,14 +25,14 @@
 #include "platform/widgets/program_icon.h"
 #include "platform/widgets/qt_window_layer.h"
 #include "platform/widgets/screen_metrics.h"
+#include "platform/widgets/set_folder_question.h"
 
 #include <QApplication>
 #include <optional>
 
 int main(int argc, char* argv[]) {
     orv::ignoreFileSizeSignal();
-    const orv::WindowCommandLine line =
-        orv::readMainCommandLine(orv::WindowProgram::editor, argc, argv);
+    orv::WindowCommandLine line = orv::readMainCommandLine(orv::WindowProgram::editor, argc, argv);
     if (line.outcome != orv::WindowCommandLine::Outcome::run)
         return line.exitStatus;
 
@@ -51,6 +51,17 @@ int main(int argc, char* argv[]) {
     orv::useClassicStyle();
     // Closing the panel ends the editor, even while the canvas is shown.
     application.setQuitOnLastWindowClosed(false);
+
+    // Started from the desktop's applications menu, an installed program
+    // runs in the home folder, which is no set folder: it asks for one first.
+    // Cancel ends it before any window shows, and nothing is written.
+    if (orv::setFolderToBeAsked(argv[0], line)) {
+        const std::optional<QString> chosen =
+            orv::askForSetFolder(orv::kSetFolderQuestionTitle, orv::settingsFileFor("Orvedit"));
+        if (!chosen)
+            return 0;
+        line.set = *chosen;
+    }
 
     orv::QtWindowLayer layer;
     const orv::DiscFolders folders = orv::findProgramFolders(argv[0], line);

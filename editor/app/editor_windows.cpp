@@ -10,6 +10,7 @@
 #include "platform/system/help_opener.h"
 #include "platform/system/quit_request.h"
 #include "platform/widgets/message_text.h"
+#include "platform/widgets/window_placement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -83,7 +84,9 @@ EditorWindows::~EditorWindows() {
 }
 
 void EditorWindows::showPanelOnTop(const PixelPlace& place) {
-    m_panel->move(place.left, place.top);
+    // On a first use the "Please Note" box, whose parent is the panel, showed
+    // before it: the panel's frame is placed all the same, as at later starts.
+    placeFrameBeforeShow(*m_panel, QPoint(place.left, place.top));
     m_panel->show();
 }
 

@@ -3,6 +3,7 @@
 #include "core/text_format.h"
 #include "core/text_format_profile.h"
 #include "editor/dialogs/dialog_geometry.h"
+#include "platform/widgets/dots_button.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/message_text.h"
 #include "platform/widgets/text_box_lines.h"
@@ -160,7 +161,7 @@ void FormatTextAreaWindow::createColourFrame() {
         m_sliders[i]->setTracking(false);
         placeInTwips(m_sliders[i], 360, top, 1215, 255, tpp);
 
-        m_componentButtons[i] = new QPushButton("...", frame);
+        m_componentButtons[i] = makeDotsButton(frame);
         m_componentButtons[i]->setObjectName(indexedName("Command3", i));
         m_componentButtons[i]->setAutoDefault(false);
         placeInTwips(m_componentButtons[i], 1560, top, 255, 255, tpp);

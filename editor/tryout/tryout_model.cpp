@@ -58,6 +58,10 @@ std::string shownLines(const std::string& text) {
 
 } // namespace
 
+std::string testRunTitle(const std::string& caption) {
+    return caption.empty() ? "Test Run" : "Test Run - " + caption;
+}
+
 // The size comes from the picture as loaded, never from the header alone: a
 // header may claim a size its pixels cannot fill, and a window of that size
 // would take gigabytes and lie beyond the screen. What does not load shows the

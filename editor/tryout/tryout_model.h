@@ -17,6 +17,13 @@ namespace orv {
 // It reads menu files and looks at bitmaps in the program directory, and
 // never writes a file or starts anything: a command that the player would
 // carry out outside the menu is told as a sentence in the text area instead.
+// The test run's title in the taskbar: "Test Run - " and the menu's caption,
+// or "Test Run" for a menu without one. The run's window stands where the
+// canvas stands, and the canvas is titled with the caption alone, so the
+// taskbar tells the two apart. The window has no title bar: what it shows
+// inside is the player's scene, unchanged.
+std::string testRunTitle(const std::string& caption);
+
 class TryoutModel {
   public:
     // The most of one line of the text area's text that a click shows; a

@@ -99,7 +99,7 @@ QWidget* TryoutWindow::control() const {
 
 void TryoutWindow::showScene() {
     const MenuScene& scene = m_model.scene();
-    setWindowTitle(windowTitleText(scene.caption));
+    setWindowTitle(windowTitleText(testRunTitle(scene.caption)));
 
     if (scene.backgroundPath.empty() || m_picture.isNull())
         m_image->setPixmap(QPixmap::fromImage(placeholderPicture()));

@@ -16,8 +16,8 @@ namespace orv {
 
 class ControlFace;
 
-// The test run's window: borderless like the player's, titled with the menu
-// caption, as large as the background and placed by the menu's window
+// The test run's window: borderless like the player's, titled as a test run of
+// the menu caption (testRunTitle), as large as the background and placed by the menu's window
 // position. It shows the model's scene with the canvas's own pieces (the
 // placeholder picture, the buttons in the classic style, the control's face)
 // stacked as on the canvas: the background, the text area, the buttons, the

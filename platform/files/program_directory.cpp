@@ -1,5 +1,6 @@
 #include "platform/files/program_directory.h"
 
+#include <QDir>
 #include <QFile>
 #include <cstdlib>
 #include <filesystem>
@@ -11,9 +12,7 @@ std::string nativeText(const QString& text) {
     return QFile::encodeName(text).toStdString();
 }
 
-} // namespace
-
-DiscFolders findProgramFolders(const char* programPath, const WindowCommandLine& line) {
+DiscFolderRequest folderRequest(const char* programPath, const WindowCommandLine& line) {
     ProgramStart start;
     start.programPath = programPath != nullptr ? programPath : "";
     if (const char* path = std::getenv("PATH"))
@@ -34,7 +33,17 @@ DiscFolders findProgramFolders(const char* programPath, const WindowCommandLine&
             std::filesystem::path(nativeText(*line.menuFile)).parent_path().string();
         request.namedFolder = folder.empty() ? "." : folder;
     }
-    return findDiscFolders(request);
+    return request;
+}
+
+} // namespace
+
+DiscFolders findProgramFolders(const char* programPath, const WindowCommandLine& line) {
+    return findDiscFolders(folderRequest(programPath, line));
+}
+
+bool setFolderToBeAsked(const char* programPath, const WindowCommandLine& line) {
+    return setFolderToBeAsked(folderRequest(programPath, line), nativeText(QDir::homePath()));
 }
 
 } // namespace orv

@@ -12,4 +12,8 @@ namespace orv {
 // pass it to models and windows.
 DiscFolders findProgramFolders(const char* programPath, const WindowCommandLine& line);
 
+// Whether the program must ask for its set folder before it starts
+// (setFolderToBeAsked of disc_folders.h, with the user's home folder).
+bool setFolderToBeAsked(const char* programPath, const WindowCommandLine& line);
+
 } // namespace orv

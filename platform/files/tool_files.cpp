@@ -64,4 +64,9 @@ ToolFiles toolFilesFor(const DiscFolders& folders, const QString& programName) {
     return files;
 }
 
+QString settingsFileFor(const QString& programName) {
+    return baseDirectory("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")) +
+           QStringLiteral("/orvanta/") + programName + QStringLiteral(".conf");
+}
+
 } // namespace orv

@@ -30,4 +30,9 @@ struct ToolFiles {
 // that nothing of the program's own lands on the disc.
 ToolFiles toolFilesFor(const DiscFolders& folders, const QString& programName);
 
+// The settings file of an installed program, which keeps the set folder the
+// author chose last when asked for one: $XDG_CONFIG_HOME/orvanta (by default
+// ~/.config/orvanta), "<program>.conf". Written only when a folder is chosen.
+QString settingsFileFor(const QString& programName);
+
 } // namespace orv

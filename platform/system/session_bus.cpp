@@ -57,6 +57,12 @@ std::string quietSessionBusAddress(const std::string& address, const std::string
     return "disabled:";
 }
 
+std::string quietSettingsBackend(const std::string& address, const std::string& chosenBackend) {
+    if (address != "disabled:" || !chosenBackend.empty())
+        return "";
+    return "memory";
+}
+
 void keepSessionBusFromStartingPrograms() {
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -69,6 +75,10 @@ void keepSessionBusFromStartingPrograms() {
     }
     const std::string quiet = quietSessionBusAddress(address ? address : "", socketPath);
     ::setenv("DBUS_SESSION_BUS_ADDRESS", quiet.c_str(), 1);
+    const char* backend = std::getenv("GSETTINGS_BACKEND");
+    const std::string settings = quietSettingsBackend(quiet, backend ? backend : "");
+    if (!settings.empty())
+        ::setenv("GSETTINGS_BACKEND", settings.c_str(), 1);
 }
 
 } // namespace orv

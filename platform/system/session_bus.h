@@ -16,9 +16,21 @@ namespace orv {
 // "disabled:", which connects to nothing.
 std::string quietSessionBusAddress(const std::string& address, const std::string& socketPath);
 
+// The settings backend for the desktop toolkit's own settings (a desktop
+// file dialog keeps its view in them) under the quiet address `address`:
+// "memory", which keeps them for the run, when no bus is reached
+// ("disabled:"). The desktop's settings store is reached over the session
+// bus, and with none every write of a file dialog's view would fail with a
+// warning on standard error, whatever the address says; an address that
+// names a bus that is not there fails the same way. Empty, to leave the
+// choice alone, when there is a bus or the user chose a backend
+// (`chosenBackend`, GSETTINGS_BACKEND, not empty).
+std::string quietSettingsBackend(const std::string& address, const std::string& chosenBackend);
+
 // Sets DBUS_SESSION_BUS_ADDRESS to the quiet address of the environment's
-// own, taking the socket "bus" in XDG_RUNTIME_DIR when it is one. Call it
-// before the application object is made.
+// own, taking the socket "bus" in XDG_RUNTIME_DIR when it is one, and
+// GSETTINGS_BACKEND to the quiet settings backend, if any. Call it before
+// the application object is made.
 void keepSessionBusFromStartingPrograms();
 
 } // namespace orv

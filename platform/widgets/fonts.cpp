@@ -35,6 +35,10 @@ QFont namedFont(const QString& face, double pointSize, bool bold, bool italic, b
     return font;
 }
 
+QFont classicFace() {
+    return namedFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
 QFont oneSizeSmaller(const QFont& font) {
     QFont smaller = font;
     smaller.setPixelSize(std::max(1, QFontInfo(font).pixelSize() - 1));

@@ -18,6 +18,11 @@ inline constexpr double kLargestPointSize = 1638.0;
 QFont namedFont(const QString& face, double pointSize, bool bold = false, bool italic = false,
                 bool underline = false);
 
+// The face of every window of both programs: "MS Sans Serif" at 8.25
+// points, the classic dialogs' face at its real size (11 pixels at 96 dpi),
+// in which the player also draws its buttons.
+QFont classicFace();
+
 // The same font one whole pixel smaller, the stand-in face's nearest smaller
 // size. The stand-in is wider than the face the controls' rectangles were
 // measured for, and a caption that filled its rectangle exactly shows whole

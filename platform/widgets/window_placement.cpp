@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace orv {
 
@@ -19,6 +20,14 @@ void showCentredOnScreen(QWidget& window) {
     frame.moveCenter(screen->geometry().center());
     // Moving a window places its frame's top-left corner.
     window.move(frame.topLeft());
+}
+
+void placeFrameBeforeShow(QWidget& window, const QPoint& topLeft) {
+    if (QWindow* handle = window.windowHandle()) {
+        handle->setFramePosition(topLeft);
+        return;
+    }
+    window.move(topLeft);
 }
 
 } // namespace orv

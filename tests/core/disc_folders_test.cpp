@@ -290,6 +290,87 @@ TEST(DiscFolders, TheSetFolderAndCdRootOfEachLayout) {
     }
 }
 
+// An installed program started from the applications menu runs in the home
+// folder and asks for the set folder; one started in a set folder, or told
+// where the set lies, works at once; a copy in a set folder never asks.
+TEST(DiscFolders, WhenTheSetFolderIsAskedFor) {
+    DiscLayout disc;
+    const std::string home = disc.text("home");
+    fs::create_directories(disc.at("home"));
+    fs::create_directory_symlink(disc.at("home"), disc.at("home-link"));
+    const std::string set = disc.text("discs/product/Orvamenu");
+    writeBytes(disc.at("discs/product/Orvamenu/orvamenu.ini"), "[Settings]\r\n");
+    writeBytes(disc.at("discs/caps/Orvamenu/ORVAMENU.INI"), "[Settings]\r\n");
+    // A home folder holding a menu is still no set folder.
+    writeBytes(disc.at("home/orvamenu.ini"), "[Settings]\r\n");
+    fs::create_directory(disc.at("discs/folder/Orvamenu/orvamenu.ini"));
+    struct Case {
+        const char* name;
+        std::string programFolder;
+        std::string currentDirectory;
+        std::optional<std::string> setOption;
+        std::optional<std::string> namedFolder;
+        std::string homeFolder;
+        bool asks;
+    };
+    const std::string bin = disc.bin();
+    const std::string copy = disc.text("discs/copy/Orvamenu");
+    const Case cases[] = {
+        {"installed, in the home folder", bin, home, {}, {}, home, true},
+        {"installed, in the home folder reached by a link",
+         bin,
+         disc.text("home-link"),
+         {},
+         {},
+         home,
+         true},
+        {"installed, in the home folder written with a closing slash",
+         bin,
+         home,
+         {},
+         {},
+         home + "/",
+         true},
+        {"installed, in a folder without a menu",
+         bin,
+         disc.text("discs/plain/Orvamenu"),
+         {},
+         {},
+         home,
+         true},
+        {"installed, a folder named orvamenu.ini is no menu",
+         bin,
+         disc.text("discs/folder/Orvamenu"),
+         {},
+         {},
+         home,
+         true},
+        {"installed, in a set folder", bin, set, {}, {}, home, false},
+        {"installed, in a set folder whose menu is in capitals",
+         bin,
+         disc.text("discs/caps/Orvamenu"),
+         {},
+         {},
+         home,
+         false},
+        {"installed, home unknown, in a set folder", bin, set, {}, {}, "", false},
+        {"installed, given --set", bin, home, set, {}, home, false},
+        {"installed, given a menu file", bin, home, {}, set, home, false},
+        {"a copy in its set folder, started from the home folder", copy, home, {}, {}, home, false},
+        {"program folder unknown", "", home, {}, {}, home, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DiscFolderRequest request;
+        request.currentDirectory = c.currentDirectory;
+        request.programFolder = c.programFolder;
+        request.installed = runsFromInstall(c.programFolder);
+        request.setOption = c.setOption;
+        request.namedFolder = c.namedFolder;
+        EXPECT_EQ(setFolderToBeAsked(request, c.homeFolder), c.asks);
+    }
+}
+
 TEST(DiscFolders, FoldersThatCannotServe) {
     DiscLayout disc;
     const std::string set = disc.text("discs/product/Orvamenu");

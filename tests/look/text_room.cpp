@@ -213,12 +213,19 @@ QStringList cutOffMessageLines(QWidget* box) {
     if (label == nullptr)
         return faults << "the box has no text label";
     const QRect room = labelRoom(label);
-    // Each line laid out alone at the label's width, as the label breaks it.
+    // Each line laid out alone at the label's width, as the label breaks it,
+    // and without a limit: it broke when it stands taller in the label. A
+    // line laid out stands taller than the face's height in some faces (13
+    // pixels of Liberation Sans at 11 against 12), so the height alone does
+    // not tell.
     const QFontMetrics metrics = label->fontMetrics();
     const QRect column(0, 0, room.width(), metrics.height() * 100);
+    const QRect unlimited(0, 0, 1 << 20, metrics.height() * 100);
     for (const QString& line : label->text().split('\n')) {
-        const QRect shown = metrics.boundingRect(column, Qt::AlignLeft | Qt::TextWordWrap, line);
-        if (!line.isEmpty() && shown.height() > metrics.height())
+        const int flags = Qt::AlignLeft | Qt::TextWordWrap;
+        const QRect shown = metrics.boundingRect(column, flags, line);
+        const QRect whole = metrics.boundingRect(unlimited, flags, line);
+        if (!line.isEmpty() && shown.height() > whole.height())
             faults << QString("the line \"%1\" breaks in the box's %2 pixels")
                           .arg(line)
                           .arg(room.width());

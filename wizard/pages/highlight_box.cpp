@@ -62,24 +62,25 @@ HighlightBox::HighlightBox(const QString& text, const QFont& font, int twipsPerP
     : QWidget(parent), m_text(text), m_font(font) {
     resize(pixelExtent(3855, twipsPerPixel), pixelExtent(255, twipsPerPixel));
     m_label = QRect(0, 0, pixelExtent(3825, twipsPerPixel), pixelExtent(255, twipsPerPixel));
-    // Plain black pixels, so the sweep can tell the text from the ground.
-    m_font.setStyleStrategy(QFont::NoAntialias);
     m_pixels = QImage(size(), QImage::Format_RGB32);
     clearBox();
 }
 
 void HighlightBox::clearBox() {
     m_pixels.fill(palette().color(QPalette::Window));
-    QPainter painter(&m_pixels);
-    painter.setFont(m_font);
-    painter.setPen(Qt::black);
-    painter.drawText(m_label, Qt::AlignLeft | Qt::AlignTop, m_text);
     update();
 }
 
 void HighlightBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, m_pixels);
+    // The text is drawn over the swept ground as a label draws its own, at
+    // the screen's resolution and smoothed: drawn into the ground picture it
+    // took that picture's coarse pixels and lost its letter spacing. Black
+    // text over a ground that holds no black is what the sweep leaves alone.
+    painter.setFont(m_font);
+    painter.setPen(Qt::black);
+    painter.drawText(m_label, Qt::AlignLeft | Qt::AlignTop, m_text);
 }
 
 void HighlightBox::showEvent(QShowEvent*) {

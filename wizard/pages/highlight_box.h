@@ -25,15 +25,17 @@ bool sweepHighlight(QImage& pixels, const QRect& label, const std::function<void
 
 // A highlight box HLBack(k): a borderless box of 3855 x 255 twips holding
 // the label HLLabel(k) at (0, 0), 3825 x 255 twips, black text on the box's
-// background. Its picture is kept here, so that a sweep can read and paint
-// its pixels. Each time the box comes on the screen it is cleared, and
-// `repainted` runs.
+// background. The picture of its ground is kept here, so that a sweep can
+// read and paint its pixels; the text is drawn over it as a label draws
+// text, smoothed and at the screen's resolution. Each time the box comes on
+// the screen it is cleared, and `repainted` runs.
 class HighlightBox : public QWidget {
   public:
     HighlightBox(const QString& text, const QFont& font, int twipsPerPixel, QWidget* parent);
 
-    // Clears the box to its background colour with the label's text on it.
+    // Clears the box's ground to its background colour.
     void clearBox();
+    // The ground, without the text.
     QImage& pixels() { return m_pixels; }
     // The label's left, top, width and height in pixels.
     QRect labelRect() const { return m_label; }

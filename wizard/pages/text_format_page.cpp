@@ -5,6 +5,7 @@
 #include "core/text_format.h"
 #include "core/text_format_profile.h"
 #include "platform/widgets/control_names.h"
+#include "platform/widgets/dots_button.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/message_text.h"
 
@@ -89,7 +90,7 @@ void TextFormatPage::buildColourFrame(QWidget* page, const TwipsPlacer& placer) 
         connect(slider, &QScrollBar::valueChanged, this, [this] { sliderChanged(); });
         m_sliders[i] = slider;
 
-        auto* button = new QPushButton("...", frame);
+        auto* button = makeDotsButton(frame);
         button->setObjectName(indexedName("Command10", i));
         placer.place(button, 2040, top, 255, 255);
         connect(button, &QPushButton::clicked, this, [this, i] { askComponent(i); });

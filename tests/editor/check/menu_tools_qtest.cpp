@@ -264,7 +264,7 @@ class MenuToolsTest : public QObject {
         QTest::keyClick(&e.windows->canvas(), Qt::Key_F6);
         TryoutWindow* run = e.windows->tools().tryoutWindow();
         QVERIFY(run->isVisible());
-        QCOMPARE(run->windowTitle(), QString("Not saved yet"));
+        QCOMPARE(run->windowTitle(), QString("Test Run - Not saved yet"));
         QCOMPARE(run->button(2)->text(), QString("&More"));
         QTest::mouseClick(run->button(1), Qt::LeftButton);
         QCOMPARE(run->textArea()->text(),

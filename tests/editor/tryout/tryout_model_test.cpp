@@ -482,6 +482,19 @@ TEST(TryoutModel, ARunWritesNothing) {
     EXPECT_EQ(listing(t.set.path()), before);
 }
 
+// The canvas stands at the same place titled with the caption alone; the
+// taskbar tells the run apart by its title.
+TEST(TryoutModel, TheTitleNamesTheRunBeforeTheCaption) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Main", "Test Run - Main"},
+        {"", "Test Run"},
+        {" ", "Test Run -  "},
+        {"Test Run - Main", "Test Run - Test Run - Main"},
+    };
+    for (const auto& [caption, title] : cases)
+        EXPECT_EQ(orv::testRunTitle(caption), title) << caption;
+}
+
 } // namespace
 
 namespace {

@@ -85,7 +85,7 @@ class TryoutWindowTest : public QObject {
     void theMenuShowsAsThePlayerShowsIt() {
         Run r;
         QVERIFY(r.window.isVisible());
-        QCOMPARE(r.window.windowTitle(), QString("Main"));
+        QCOMPARE(r.window.windowTitle(), QString("Test Run - Main"));
         QCOMPARE(r.window.geometry(), QRect(412, 309, 200, 150));
         QCOMPARE(r.backgroundAt(100, 100), QColor(0, 0, 160));
         QCOMPARE(r.window.button(0)->geometry(), QRect(10, 10, 100, 20));
@@ -102,14 +102,14 @@ class TryoutWindowTest : public QObject {
         Run r;
         QTest::mouseClick(r.window.button(2), Qt::LeftButton);
         QVERIFY(r.window.isVisible());
-        QCOMPARE(r.window.windowTitle(), QString("More"));
+        QCOMPARE(r.window.windowTitle(), QString("Test Run - More"));
         QCOMPARE(r.backgroundAt(100, 100), QColor(0, 128, 0));
         QCOMPARE(r.window.button(0)->text(), QString("&Back"));
         QCOMPARE(r.window.button(1)->text(), QString("E&xit"));
         QVERIFY(r.window.button(2)->isHidden());
         QCOMPARE(r.text(), QString());
         QTest::mouseClick(r.window.button(0), Qt::LeftButton);
-        QCOMPARE(r.window.windowTitle(), QString("Main"));
+        QCOMPARE(r.window.windowTitle(), QString("Test Run - Main"));
         QCOMPARE(r.backgroundAt(100, 100), QColor(0, 0, 160));
         QCOMPARE(r.ends, 0);
     }
@@ -195,7 +195,7 @@ class TryoutWindowTest : public QObject {
         const int before = r.window.framesShown();
         QTest::mouseClick(r.window.button(2), Qt::LeftButton);
         QCOMPARE(r.window.framesShown() - before, 12);
-        QCOMPARE(r.window.windowTitle(), QString("Main"));
+        QCOMPARE(r.window.windowTitle(), QString("Test Run - Main"));
         QCOMPARE(r.window.button(0)->geometry(), QRect(10, 10, 100, 20));
         QCOMPARE(r.window.button(1)->geometry(), QRect(10, 35, 100, 20));
         QCOMPARE(r.window.button(1)->text(), QString("&Setup"));

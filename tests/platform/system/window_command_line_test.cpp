@@ -148,26 +148,31 @@ class WindowCommandLineTest : public QObject {
                "       Orvedit --try [--set DIR] [--root DIR] [NAME]\n"
             << "that folder; else, for an installed program, the folder of the menu file named, "
                "or the\n"
-               "current directory. The CD root is --root DIR, else the nearest folder from the "
-               "set\n"
-               "folder upwards that holds an autorun.inf (in any letter case), else the set "
-               "folder.\n"
-               "Exit status: 0 when the editor was closed, the screen was too small or another "
-               "editor\n"
-               "works on the set folder (each told in a message box); 1 when --try could not "
-               "read the\n"
-               "menu file; 2 for a wrong option or folder.\n";
+               "current directory. An installed program given neither --set nor a menu file, "
+               "started in\n"
+               "the home folder or in a folder without an orvamenu.ini, first asks for the set "
+               "folder in\n"
+               "a folder dialog. The CD root is --root DIR, else the nearest folder from the set "
+               "folder\n"
+               "upwards that holds an autorun.inf (in any letter case), else the set folder.\n"
+               "Exit status: 0 when the editor was closed, the folder dialog cancelled, the "
+               "screen was\n"
+               "too small or another editor works on the set folder (each told in a message "
+               "box); 1 when\n"
+               "--try could not read the menu file; 2 for a wrong option or folder.\n";
         QTest::newRow("wizard")
             << WindowProgram::wizard << "usage: Orvsetup [--set DIR] [--root DIR]\n"
             << "The set folder is --set DIR; else, for a program copied (or linked) into a set "
                "folder,\n"
-               "that folder; else the current directory. The CD root is --root DIR, else the "
-               "nearest\n"
-               "folder from the set folder upwards that holds an autorun.inf (in any letter "
-               "case), else\n"
-               "the set folder.\n"
-               "Exit status: 0 when the wizard was finished or cancelled; 2 for a wrong option or "
-               "folder.\n";
+               "that folder; else the current directory. An installed program given no --set, "
+               "started in\n"
+               "the home folder or in a folder without an orvamenu.ini, first asks for the set "
+               "folder in\n"
+               "a folder dialog. The CD root is --root DIR, else the nearest folder from the set "
+               "folder\n"
+               "upwards that holds an autorun.inf (in any letter case), else the set folder.\n"
+               "Exit status: 0 when the wizard was finished or cancelled, or the folder dialog\n"
+               "cancelled; 2 for a wrong option or folder.\n";
     }
     void helpNamesEveryOptionAndTheFolderRules() {
         QFETCH(WindowProgram, program);

@@ -694,13 +694,15 @@ void WizardWindowTest::sweepLeavesYellowLeftAndRedColumnRight() {
     QCOMPARE(pixels.pixelColor(128, 0), sweepColour(128, 255));
     QCOMPARE(sweepColour(128, 255), QColor(233, 233, 106));
     QCOMPARE(pixels.pixelColor(255, 0), QColor(212, 212, 212));
-    int black = 0;
-    for (int y = 0; y < pixels.height(); ++y) {
+    for (int y = 0; y < pixels.height(); ++y)
         QCOMPARE(pixels.pixelColor(256, y), QColor(255, 0, 0));
-        for (int x = 0; x < pixels.width(); ++x)
-            black += pixels.pixelColor(x, y) == QColor(0, 0, 0) ? 1 : 0;
-    }
-    QVERIFY(black > 20); // the label's text is still there
+    // The label's text is still there, drawn smoothed over the swept ground.
+    const QImage shown = box->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 96 ? 1 : 0;
+    QVERIFY(dark > 20);
     // Going to stage 4 sweeps box 2.
     steps(4);
     QCOMPARE(window.state().highlightIndex(), 2);

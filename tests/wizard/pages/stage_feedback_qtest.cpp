@@ -1,9 +1,11 @@
 // What the wizard's pages show while the author works: the highlight sweep's
-// colours and its restart when a page comes back, the colour sliders that
+// colours and its restart when a page comes back, the note boxes' text drawn
+// as a label draws it, the colour sliders that
 // change on release, and the red of a command just built.
 
 #include "platform/system/clock.h"
 #include "platform/widgets/classic_style.h"
+#include "platform/widgets/fonts.h"
 #include "tests/support/scripted_window_layer.h"
 #include "tests/support/thumb_drag.h"
 #include "tests/support/window_test_main.h"
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -116,6 +119,46 @@ class StageFeedbackTest : public QObject {
         QCOMPARE(box->pixels().pixelColor(0, 0), QColor(255, 255, 0));
         QCOMPARE(box->pixels().pixelColor(127, 0), QColor(234, 234, 106));
         QCOMPARE(box->pixels().pixelColor(256, 0), QColor(255, 0, 0));
+    }
+
+    // The yellow note boxes of stages 0, 4 and 13 draw their text as a
+    // label of the same text and face draws it: smoothed (grey levels between
+    // the black and the ground) and with the same letter spacing, pixel for
+    // pixel. Drawn into the box's own picture it was jagged, its letters
+    // spaced apart ("u p your men u"), and pixel-doubled at scale 2.
+    void noteBoxesDrawTheirTextAsALabelDoes_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("stage 0") << 0 << "To begin setting up your menu, click next..." << false;
+        QTest::newRow("stage 4") << 2 << "Please note:" << true;
+        QTest::newRow("stage 13") << 1 << "Please note:" << true;
+    }
+    void noteBoxesDrawTheirTextAsALabelDoes() {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        WizardWindow& window = open();
+        HighlightBox* box = window.controls().highlightBoxes[std::size_t(index)];
+        box->clearBox();
+        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        QLabel label(text);
+        label.setFont(namedFont("MS Sans Serif", 8.25, bold));
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label.setPalette(box->palette());
+        label.setAutoFillBackground(true);
+        label.resize(box->labelRect().size());
+        const QImage expected = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.copy(box->labelRect()), expected);
+
+        const QColor ground = box->palette().color(QPalette::Window);
+        QSet<QRgb> levels;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != ground.rgb() && shown.pixel(x, y) != qRgb(0, 0, 0))
+                    levels.insert(shown.pixel(x, y));
+        QVERIFY2(levels.size() >= 4, qPrintable(QString::number(levels.size())));
     }
 
     void colourSlidersChangeTheSampleOnlyOnRelease() {
