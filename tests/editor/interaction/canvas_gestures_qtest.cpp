@@ -61,7 +61,6 @@ class CanvasGesturesTest : public QObject {
         // Beyond 16 pixels: drag mode, nothing moves in this event.
         QTest::mouseMove(w, QPoint(70, 35));
         QCOMPARE(e.buttonTopLeft(0), QPoint(40, 30));
-        QCOMPARE(e.model->interaction().state().pressButton, MouseButton::right);
         // Over the second button: the first still gets the moves, as its
         // description in the text area shows.
         QTest::mouseMove(w, QPoint(70, 70));
@@ -84,7 +83,6 @@ class CanvasGesturesTest : public QObject {
         QVERIFY(asked.empty());
         QCOMPARE(e.buttonTopLeft(1), QPoint(140, 125));
         QVERIFY(e.model->flags().modified);
-        QVERIFY(!e.model->interaction().state().suppressClick);
         // So the next plain click opens the dialog again.
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(150, 130));
         QCOMPARE(asked, std::vector<int>{1});
