@@ -45,7 +45,7 @@ TEST(GestureBounds, EachGestureIsToldAtItsPressAndItsRelease) {
          {"+text", "-text"}},
         {"handle resize",
          [](auto& f) {
-             f.interaction.onHandlePress(5);
+             f.interaction.onHandlePress(SizingHandle::bottom);
              f.interaction.onHandleMove(0, 100);
              f.interaction.onHandleRelease();
          },
@@ -138,7 +138,7 @@ TEST(GestureBounds, APressDuringTheReleasesLayoutPassNeverNestsGestures) {
         if (pressed)
             return;
         pressed = true;
-        f.interaction.onHandlePress(0);
+        f.interaction.onHandlePress(SizingHandle::topLeft);
     };
     f.interaction.onButtonRelease(0, MouseButton::left);
     f.layer.onYield = nullptr;
@@ -146,7 +146,7 @@ TEST(GestureBounds, APressDuringTheReleasesLayoutPassNeverNestsGestures) {
     EXPECT_EQ(f.observer.calls, (Calls{"+strip", "-strip", "+handle"}));
     f.interaction.onHandleRelease();
     EXPECT_EQ(f.observer.calls, (Calls{"+strip", "-strip", "+handle", "-handle"}));
-    EXPECT_EQ(f.s().activeHandle, -1);
+    EXPECT_FALSE(f.s().activeHandle);
 }
 
 // --- Gestures in any order -----------------------------------------------
@@ -159,7 +159,7 @@ void expectSettled(InteractionFixture& f) {
         EXPECT_EQ(f.timerCalls.back(), 0);
     }
     EXPECT_EQ(f.interaction.state().borderedCell, -1);
-    EXPECT_EQ(f.s().activeHandle, -1);
+    EXPECT_FALSE(f.s().activeHandle);
     const TwipRect before = f.slot(0);
     for (int i = 0; i < 8; ++i)
         f.interaction.onButtonMove(0, 9000, 9000);
@@ -220,7 +220,7 @@ TEST(GestureOrder, StrayAndCrossedEventsNeverCrashOrLeaveATimerRunning) {
         {"a handle press while a button drags",
          [](auto& f) {
              f.interaction.onButtonPress(0, MouseButton::right, 10, 10);
-             f.interaction.onHandlePress(1);
+             f.interaction.onHandlePress(SizingHandle::top);
              for (int i = 0; i < 8; ++i)
                  f.interaction.onButtonMove(0, 300, 300);
              EXPECT_EQ(f.slot(0).left, 60);
@@ -279,8 +279,8 @@ TEST(GestureOrder, StrayAndCrossedEventsNeverCrashOrLeaveATimerRunning) {
          [](auto& f) {
              f.interaction.onNudgePress(-1);
              f.interaction.onNudgePress(9);
-             f.interaction.onHandlePress(8);
-             f.interaction.onHandlePress(-1);
+             f.interaction.onHandlePress(sizingHandle(8));
+             f.interaction.onHandlePress(sizingHandle(-1));
              f.interaction.onHandleMove(100, 100);
              f.interaction.onButtonPress(20, MouseButton::left, 1, 1);
              f.interaction.onButtonMove(-1, 1, 1);

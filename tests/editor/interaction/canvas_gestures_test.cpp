@@ -271,7 +271,7 @@ TEST(TextAreaGestures, OnlyABackgroundClickOrAControlPressDeselects) {
         {"deselect", [](CanvasInteraction& i) { i.deselectTextArea(); }},
         {"button press", [](CanvasInteraction& i) { i.onButtonPress(0, MouseButton::left, 5, 5); }},
         {"button click", [](CanvasInteraction& i) { i.onButtonClick(0); }},
-        {"handle press", [](CanvasInteraction& i) { i.onHandlePress(3); }},
+        {"handle press", [](CanvasInteraction& i) { i.onHandlePress(SizingHandle::right); }},
         {"nudge hold",
          [](CanvasInteraction& i) {
              i.onNudgePress(1);
@@ -299,15 +299,15 @@ TEST(TextAreaGestures, SelectingPlacesTheTextAreaFirst) {
     f.model.setTextRect(150, 300, 900, 600);
     f.interaction.selectTextArea();
     EXPECT_EQ(f.s().label.left, 150);
-    EXPECT_EQ(f.s().handles[4].left, 870);
-    EXPECT_EQ(f.s().handles[4].top, 570);
+    EXPECT_EQ(f.s().handle(SizingHandle::bottomRight).left, 870);
+    EXPECT_EQ(f.s().handle(SizingHandle::bottomRight).top, 570);
     EXPECT_TRUE(f.s().handlesVisible);
 }
 
 // --- Resizing with the handles -------------------------------------------
 
 struct HandleCase {
-    int handle;
+    SizingHandle handle;
     std::vector<double> edges; // left, top, right, bottom after the move
 };
 
@@ -317,13 +317,17 @@ TEST(HandleGestures, EachHandleMovesItsEdgesToThePointerPlusTwoPixels) {
     // A move by (100.4, 60.6) puts an edge at the handle + 130.4 across, and
     // + 91 (90.6 to a whole twip) down.
     const HandleCase cases[] = {
-        {0, {1600.4, 1561, 4500, 3000}}, {1, {1500, 1561, 4500, 3000}},
-        {2, {1500, 1561, 4600.4, 3000}}, {3, {1500, 1500, 4600.4, 3000}},
-        {4, {1500, 1500, 4600.4, 3061}}, {5, {1500, 1500, 4500, 3061}},
-        {6, {1600.4, 1500, 4500, 3061}}, {7, {1600.4, 1500, 4500, 3000}},
+        {SizingHandle::topLeft, {1600.4, 1561, 4500, 3000}},
+        {SizingHandle::top, {1500, 1561, 4500, 3000}},
+        {SizingHandle::topRight, {1500, 1561, 4600.4, 3000}},
+        {SizingHandle::right, {1500, 1500, 4600.4, 3000}},
+        {SizingHandle::bottomRight, {1500, 1500, 4600.4, 3061}},
+        {SizingHandle::bottom, {1500, 1500, 4500, 3061}},
+        {SizingHandle::bottomLeft, {1600.4, 1500, 4500, 3061}},
+        {SizingHandle::left, {1600.4, 1500, 4500, 3000}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.handle);
+        SCOPED_TRACE(handleIndex(c.handle));
         InteractionFixture f;
         f.interaction.selectTextArea();
         f.interaction.onHandlePress(c.handle);
@@ -335,22 +339,22 @@ TEST(HandleGestures, EachHandleMovesItsEdgesToThePointerPlusTwoPixels) {
             EXPECT_DOUBLE_EQ(edges[e], c.edges[e]) << "edge " << e;
         EXPECT_DOUBLE_EQ(f.s().label.width, c.edges[2] - c.edges[0]);
         f.interaction.onHandleRelease();
-        EXPECT_EQ(f.s().activeHandle, -1);
+        EXPECT_FALSE(f.s().activeHandle);
         f.interaction.onHandleMove(500, 500);
         EXPECT_EQ(f.edges(), edges);
     }
 }
 
-TEST(HandleGestures, HandleFourDraggedPastHandleZeroStopsTwoPixelsShort) {
+TEST(HandleGestures, TheBottomRightHandleDraggedPastTheTopLeftStopsTwoPixelsShort) {
     for (const int tpp : {15, 12}) {
         SCOPED_TRACE(tpp);
         InteractionFixture f(tpp);
         const double m = 2.0 * tpp;
-        f.interaction.onHandlePress(4);
-        // Handle 4 stands at (4500 - m, 3000 - m). The first move is taken.
+        f.interaction.onHandlePress(SizingHandle::bottomRight);
+        // The bottom-right handle stands at (4500 - m, 3000 - m). The first move is taken.
         f.interaction.onHandleMove(-1500, -750);
         EXPECT_EQ(f.edges(), (std::vector<double>{1500, 1500, 3000, 2250}));
-        // Past handle 0: both edges would come within m of the opposite one.
+        // Past the top-left handle: both edges would come within m of the opposite one.
         f.interaction.onHandleMove(-1500, -750);
         EXPECT_EQ(f.edges(), (std::vector<double>{1500, 1500, 3000, 2250}));
         // Exactly m from the opposite edges: still refused.
@@ -364,10 +368,10 @@ TEST(HandleGestures, HandleFourDraggedPastHandleZeroStopsTwoPixelsShort) {
     }
 }
 
-TEST(HandleGestures, HandleZeroStopsTwoPixelsShortOfTheRightAndBottom) {
+TEST(HandleGestures, TheTopLeftHandleStopsTwoPixelsShortOfTheRightAndBottom) {
     InteractionFixture f;
-    f.interaction.onHandlePress(0);
-    // Handle 0 at (1470, 1470): P = 1470 + x + 30.
+    f.interaction.onHandlePress(SizingHandle::topLeft);
+    // The top-left handle at (1470, 1470): P = 1470 + x + 30.
     f.interaction.onHandleMove(4500 - 30 - 1500, 3000 - 30 - 1500);
     EXPECT_EQ(f.edges(), (std::vector<double>{1500, 1500, 4500, 3000}));
     f.interaction.onHandleMove(4500 - 31 - 1500, 3000 - 31 - 1500);
@@ -563,7 +567,8 @@ TEST(ModifiedFlag, SetByTheGesturesThatChangeTheMenuOnly) {
          },
          true},
         {"moves over a button", [](auto& f) { f.interaction.onButtonMove(0, 5, 5); }, false},
-        {"handle press", [](auto& f) { f.interaction.onHandlePress(2); }, true},
+        {"handle press", [](auto& f) { f.interaction.onHandlePress(SizingHandle::topRight); },
+         true},
         {"text area moved",
          [](auto& f) {
              f.interaction.onTextAreaPress(MouseButton::left, 30, 30);
