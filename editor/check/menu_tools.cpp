@@ -7,8 +7,6 @@
 #include "editor/panel/panel_window.h"
 #include "editor/tryout/tryout_window.h"
 
-#include <QShortcut>
-
 namespace orv {
 
 MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& panel)
@@ -26,16 +24,6 @@ MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& pan
 
     connect(&m_check, &BackgroundJob::progressDue, this, [this] { showCheckProgress(); });
     connect(&m_check, &BackgroundJob::finished, this, [this] { finishCheck(); });
-
-    for (QWidget* window : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&canvas),
-                            static_cast<QWidget*>(m_findings.get())}) {
-        auto* check = new QShortcut(QKeySequence(Qt::Key_F5), window);
-        connect(check, &QShortcut::activated, this, [this] { checkMenuSet(); });
-        auto* tryout = new QShortcut(QKeySequence(Qt::Key_F6), window);
-        connect(tryout, &QShortcut::activated, this, [this] { tryOpenMenu(); });
-        auto* image = new QShortcut(QKeySequence(Qt::Key_F7), window);
-        connect(image, &QShortcut::activated, this, [this] { m_discImage->makeDiscImage(); });
-    }
 }
 
 MenuTools::~MenuTools() {

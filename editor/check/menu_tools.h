@@ -23,10 +23,10 @@ class FindingsWindow;
 class PanelWindow;
 class TryoutWindow;
 
-// The editor's tools for a menu set on its way to a disc, on keys that work
-// over the panel and the canvas: F5 checks the set as saved and lists what
-// it finds; F6 tries the open menu, as the editor shows it, in a window of
-// its own as the player would show it; F7 makes the disc image.
+// The editor's tools for a menu set on its way to a disc (editor/app/tool_keys
+// binds them to their keys): F5 checks the set as saved and lists what it
+// finds; F6 tries the open menu, as the editor shows it, in a window of its
+// own as the player would show it; F7 makes the disc image.
 class MenuTools : public QObject {
   public:
     MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& panel);
