@@ -63,6 +63,8 @@ class PanelWindow : public QWidget {
     QScrollBar* addScrollBar(const char* name, int minimum, int maximum, int largeChange,
                              double top);
     QLineEdit* addTextBox(const char* name, double left, double top, double width);
+    QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, double left,
+                           double top, double width, double height);
     bool typeIntoNameBox(QLineEdit* box, NameBox which, const QString& typed);
     void activateAgain();
 
