@@ -66,9 +66,11 @@ EditorWindows::EditorWindows(EditorModel& editor)
 
 void EditorWindows::connectPreview() {
     AnimationPreview& preview = m_editor.preview();
-    preview.enableStyleList = [this](bool enabled) { m_panel->combo1()->setEnabled(enabled); };
+    preview.enableStyleList = [this](bool enabled) {
+        m_panel->animationList()->setEnabled(enabled);
+    };
     preview.focusPanel = [this] { m_panel->setFocus(); };
-    preview.focusStyleList = [this] { m_panel->combo1()->setFocus(); };
+    preview.focusStyleList = [this] { m_panel->animationList()->setFocus(); };
     preview.waitForFrame = [this] { m_pacer.waitForNextFrame(); };
     preview.stopRequested = [] { return quitRequested(); };
 }

@@ -35,7 +35,7 @@ class PanelWindow : public QWidget {
     void refresh();
 
     // The animation style list, which the preview disables while it plays.
-    QComboBox* combo1() const { return m_animation; }
+    QComboBox* animationList() const { return m_animation; }
 
   Q_SIGNALS:
     // The panel closed, by "E&xit" or by its window frame, once the author
