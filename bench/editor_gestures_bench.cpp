@@ -38,7 +38,7 @@ void stripDragMove(benchmark::State& state, bool withWindow) {
 
 void handleMove(benchmark::State& state, bool withWindow) {
     BenchGestures g(withWindow);
-    g.interaction.onHandlePress(4);
+    g.interaction.onHandlePress(orv::SizingHandle::bottomRight);
     double x = 15;
     for (auto _ : state) {
         g.interaction.onHandleMove(x, x);

@@ -16,6 +16,8 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -40,17 +42,24 @@ std::string libraryProblem(int code) {
     return iso_error_to_msg(code);
 }
 
-// Empties the library's queue, giving the oldest message in it, if any.
-std::string drainQueue() {
-    char minimum[] = "ALL";
+// Takes the oldest message of at least `minimum` severity off the library's
+// queue, if there is one.
+std::optional<std::string> takeMessage(std::string minimum) {
     char text[ISO_MSGS_MESSAGE_LEN] = "";
     char severity[80] = "";
     int code = 0;
     int image = 0;
+    if (iso_obtain_msgs(minimum.data(), &code, &image, text, severity) != 1)
+        return std::nullopt;
+    return std::string(text);
+}
+
+// Empties the library's queue, giving the oldest message in it, if any.
+std::string drainQueue() {
     std::string first;
-    while (iso_obtain_msgs(minimum, &code, &image, text, severity) == 1)
+    while (const std::optional<std::string> message = takeMessage("ALL"))
         if (first.empty())
-            first = text;
+            first = *message;
     return first;
 }
 
@@ -89,16 +98,8 @@ std::string firstChangedFile(const DiscEntry& folder) {
 
 // The oldest failure the library queued, emptying the queue.
 std::string queuedProblem() {
-    char minimum[] = "SORRY";
-    char text[ISO_MSGS_MESSAGE_LEN] = "";
-    char severity[80] = "";
-    int code = 0;
-    int image = 0;
-    std::string problem;
-    if (iso_obtain_msgs(minimum, &code, &image, text, severity) == 1)
-        problem = text;
-    char all[] = "NEVER";
-    iso_obtain_msgs(all, &code, &image, text, severity);
+    const std::string problem = takeMessage("SORRY").value_or("");
+    takeMessage("NEVER");
     return problem.empty() ? "the image could not be made" : problem;
 }
 

@@ -6,7 +6,6 @@
 #include "player/frame_pacer.h"
 #include "player/win32_text.h"
 #include "show/animation_frames.h"
-#include "show/animation_styles.h"
 #include "show/caption_scroll.h"
 #include "show/exit_control.h"
 
@@ -200,9 +199,8 @@ bool PlayerWindow::showMenu(const std::string& name) {
     SetWindowPos(m_window, nullptr, m_scene.window.left, m_scene.window.top, m_scene.window.width,
                  m_scene.window.height, SWP_NOZORDER | SWP_NOACTIVATE);
     const int sceneNumber = ++m_sceneNumber;
-    const AnimationSplit split = splitAnimationStyle(m_scene.animationStyle);
-    const bool animating = m_scene.animationStyle >= 0 && split.motion != 0;
-    placeControls(animating);
+    const std::optional<AnimationInput> animation = sceneAnimation(m_scene);
+    placeControls(animation.has_value());
     m_text = menu.defaultText;
     m_lastSlot = -2;
     InvalidateRect(m_window, nullptr, TRUE);
@@ -214,9 +212,9 @@ bool PlayerWindow::showMenu(const std::string& name) {
         SetFocus(m_buttons[0]);
     UpdateWindow(m_window);
     m_framesShown = 0;
-    if (animating) {
+    if (animation) {
         m_animating = true;
-        const bool played = playArrival(sceneNumber);
+        const bool played = playArrival(sceneNumber, *animation);
         m_animating = false;
         if (!played)
             return true;
@@ -247,22 +245,7 @@ void PlayerWindow::createWindow() {
     }
 }
 
-bool PlayerWindow::playArrival(int sceneNumber) {
-    const AnimationSplit split = splitAnimationStyle(m_scene.animationStyle);
-    // The frames in whole pixels: one twip per pixel makes a glide step two
-    // pixels and a spill step one, as in the editor's preview.
-    AnimationInput input;
-    for (int k = 0; k < m_scene.buttonCount; ++k) {
-        const PixelBox& home = m_scene.buttons[static_cast<std::size_t>(k)];
-        input.buttons.push_back({home.left, home.top, double(home.width), double(home.height)});
-    }
-    input.canvasWidth = m_scene.window.width;
-    input.canvasHeight = m_scene.window.height;
-    input.orientation = m_scene.orientation;
-    input.twipsPerPixel = 1;
-    input.motion = split.motion;
-    input.order = split.order;
-
+bool PlayerWindow::playArrival(int sceneNumber, const AnimationInput& input) {
     struct Place {
         double left = 0;
         double top = 0;
@@ -289,12 +272,7 @@ bool PlayerWindow::playArrival(int sceneNumber) {
         ++m_framesShown;
         return pacer.waitForNextFrame() && stillPlaying();
     };
-    for (const AnimationStep& step : offCanvasSteps(input))
-        apply(step);
-    for (const int slot : animationPlayOrder(input))
-        if (!visitSlotMotionSteps(input, slot, apply))
-            return false;
-    return stillPlaying();
+    return playAnimation(input, apply) && stillPlaying();
 }
 
 void PlayerWindow::dispatch(MSG& message) {

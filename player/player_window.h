@@ -61,7 +61,7 @@ class PlayerWindow {
     void placeControls(bool animating);
     // Plays the menu's opening animation; false when another menu or the
     // end of the player came meanwhile.
-    bool playArrival(int sceneNumber);
+    bool playArrival(int sceneNumber, const AnimationInput& input);
     void paint();
     void pointerOverSlot(int slot); // -1: the background, the text area or the control
     void setText(const std::string& text);

@@ -1,6 +1,7 @@
 #include "player/test_driver.h"
 
 #include "player/win32_text.h"
+#include "show/report_lines.h"
 
 #include <shellapi.h>
 
@@ -38,13 +39,8 @@ class RecordingShell : public Shell {
 };
 
 std::string box(const RECT& r) {
-    return std::to_string(r.left) + " " + std::to_string(r.top) + " " +
-           std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top);
-}
-
-std::string box(const PixelBox& b) {
-    return std::to_string(b.left) + " " + std::to_string(b.top) + " " + std::to_string(b.width) +
-           " " + std::to_string(b.height);
+    return reportBox({static_cast<int>(r.left), static_cast<int>(r.top),
+                      static_cast<int>(r.right - r.left), static_cast<int>(r.bottom - r.top)});
 }
 
 std::string windowText(HWND window) {
@@ -93,21 +89,6 @@ void writeScreenshot(HWND window, const std::string& path) {
 }
 
 } // namespace
-
-std::string reportText(const std::string& text) {
-    std::string result;
-    for (const char c : text) {
-        if (c == '\\')
-            result += "\\\\";
-        else if (c == '\r')
-            result += "\\r";
-        else if (c == '\n')
-            result += "\\n";
-        else
-            result += c;
-    }
-    return result;
-}
 
 TestDriver::~TestDriver() {
     if (m_report)
@@ -207,8 +188,8 @@ void TestDriver::writeScene(const PlayerWindow& window) {
         write("button " + std::to_string(k) + " " + box(place) + " " +
               (IsWindowVisible(button) ? "" : "hidden ") + reportText(windowText(button)));
     }
-    write("textarea " + box(scene.textArea));
-    write("control " + box(scene.control));
+    write("textarea " + reportBox(scene.textArea));
+    write("control " + reportBox(scene.control));
     write("buttonfont " + buttonFont(window));
     write("frames " + std::to_string(window.framesShown()));
     write("text " + reportText(window.shownText()));

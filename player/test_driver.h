@@ -44,7 +44,4 @@ class TestDriver {
     bool m_realShell = false;
 };
 
-// A text on one line of the report: "\" "\r" "\n" written as escapes.
-std::string reportText(const std::string& text);
-
 } // namespace orv::win

@@ -200,6 +200,16 @@ std::vector<AnimationStep> animationSteps(const AnimationInput& input) {
     return steps;
 }
 
+bool playAnimation(const AnimationInput& input,
+                   const std::function<bool(const AnimationStep&)>& apply) {
+    for (const AnimationStep& step : offCanvasSteps(input))
+        apply(step);
+    for (const int slot : animationPlayOrder(input))
+        if (!visitSlotMotionSteps(input, slot, apply))
+            return false;
+    return true;
+}
+
 int frameCount(const std::vector<AnimationStep>& steps) {
     return static_cast<int>(std::count_if(steps.begin(), steps.end(),
                                           [](const AnimationStep& s) { return s.yieldAfter; }));

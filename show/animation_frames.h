@@ -113,6 +113,13 @@ bool visitSlotMotionSteps(const AnimationInput& input, int slot,
 // play order.
 std::vector<AnimationStep> animationSteps(const AnimationInput& input);
 
+// Plays the whole animation through `apply`, step by step as animationSteps
+// lists them, without building the list. Stops early, and returns false,
+// when `apply` returns false; the opening settings are not frames, so what
+// `apply` returns for them is not asked.
+bool playAnimation(const AnimationInput& input,
+                   const std::function<bool(const AnimationStep&)>& apply);
+
 // How many of the steps are frames.
 int frameCount(const std::vector<AnimationStep>& steps);
 

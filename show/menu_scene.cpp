@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/twips.h"
+#include "show/animation_styles.h"
 #include "show/exit_control.h"
 #include "show/geometry.h"
 #include "show/strip_layout.h"
@@ -80,6 +81,24 @@ MenuScene layOutScene(const MenuDefinition& d, int pictureWidth, int pictureHeig
     }
     s.window = pixelBox({windowLeft, windowTop, windowWidth, windowHeight}, tpp);
     return s;
+}
+
+std::optional<AnimationInput> sceneAnimation(const MenuScene& scene) {
+    const AnimationSplit split = splitAnimationStyle(scene.animationStyle);
+    if (scene.animationStyle < 0 || split.motion == 0)
+        return std::nullopt;
+    AnimationInput input;
+    for (int k = 0; k < scene.buttonCount; ++k) {
+        const PixelBox& home = scene.buttons[static_cast<std::size_t>(k)];
+        input.buttons.push_back({home.left, home.top, double(home.width), double(home.height)});
+    }
+    input.canvasWidth = scene.window.width;
+    input.canvasHeight = scene.window.height;
+    input.orientation = scene.orientation;
+    input.twipsPerPixel = 1;
+    input.motion = split.motion;
+    input.order = split.order;
+    return input;
 }
 
 } // namespace orv

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/menu_definition.h"
+#include "show/animation_frames.h"
 #include "show/geometry.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace orv {
@@ -46,6 +48,12 @@ struct MenuScene {
 // size in twips.
 MenuScene layOutScene(const MenuDefinition& menu, int pictureWidth, int pictureHeight,
                       double screenWidthTwips, double screenHeightTwips, int twipsPerPixel);
+
+// The opening animation of `scene` in whole pixels: one twip per pixel makes
+// a glide step two pixels and a spill step one, as the editor's preview
+// moves them. Nothing when the scene's buttons stand at home from the start
+// (no style chosen, or "Do Not Animate Buttons").
+std::optional<AnimationInput> sceneAnimation(const MenuScene& scene);
 
 // A colour line of a menu file as the player draws it: a number rounded to
 // the nearest, kept within 0..255; text that is not a number draws as 0.

@@ -1,6 +1,8 @@
 #include "editor/app/editor_windows.h"
 
+#include "editor/app/tool_keys.h"
 #include "editor/canvas/canvas_window.h"
+#include "editor/check/findings_window.h"
 #include "editor/check/menu_tools.h"
 #include "editor/dialogs/editor_dialogs.h"
 #include "editor/dialogs/open_dialog.h"
@@ -54,6 +56,7 @@ EditorWindows::EditorWindows(EditorModel& editor)
     m_gestures = std::make_unique<CanvasGestures>(editor.interaction(), *m_canvas, *m_panel,
                                                   editor.twipsPerPixel());
     m_tools = std::make_unique<MenuTools>(editor, *m_canvas, *m_panel);
+    bindToolKeys(*m_tools, {m_panel.get(), m_canvas.get(), m_tools->findingsWindow()});
     // The help key works over the canvas as over the panel.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_canvas.get());
     QObject::connect(help, &QShortcut::activated, m_canvas.get(), [this] { m_editor.showHelp(); });
@@ -64,9 +67,11 @@ EditorWindows::EditorWindows(EditorModel& editor)
 
 void EditorWindows::connectPreview() {
     AnimationPreview& preview = m_editor.preview();
-    preview.enableStyleList = [this](bool enabled) { m_panel->combo1()->setEnabled(enabled); };
+    preview.enableStyleList = [this](bool enabled) {
+        m_panel->animationList()->setEnabled(enabled);
+    };
     preview.focusPanel = [this] { m_panel->setFocus(); };
-    preview.focusStyleList = [this] { m_panel->combo1()->setFocus(); };
+    preview.focusStyleList = [this] { m_panel->animationList()->setFocus(); };
     preview.waitForFrame = [this] { m_pacer.waitForNextFrame(); };
     preview.stopRequested = [] { return quitRequested(); };
 }

@@ -30,7 +30,7 @@ CanvasModel::CanvasModel(WindowLayer& layer, std::string programDirectory, Edito
 }
 
 void CanvasModel::createCanvas() {
-    m_state.activeHandle = -1;
+    m_state.activeHandle.reset();
     m_state.twipsPerPixel = m_layer.twipsPerPixel();
     buildControlLines();
     for (int i = 0; i < kCanvasHandles; ++i) {
@@ -69,14 +69,19 @@ void CanvasModel::applyTextArea() {
     const double m = 2.0 * s.twipsPerPixel;
     const double x = wholeTwipsOrZero(left + (right - left) / 2 - m);
     const double y = top + (bottom - top) / 2 - m;
-    const std::pair<double, double> corners[kCanvasHandles] = {
-        {left - m, top - m},     {x, top - m},    {right - m, top - m},   {right - m, y},
-        {right - m, bottom - m}, {x, bottom - m}, {left - m, bottom - m}, {left - m, y},
+    const auto place = [&s](SizingHandle handle, double handleLeft, double handleTop) {
+        TwipRect& rect = s.handles[static_cast<std::size_t>(handleIndex(handle))];
+        rect.left = handleLeft;
+        rect.top = handleTop;
     };
-    for (int i = 0; i < kCanvasHandles; ++i) {
-        s.handles[i].left = corners[i].first;
-        s.handles[i].top = corners[i].second;
-    }
+    place(SizingHandle::topLeft, left - m, top - m);
+    place(SizingHandle::top, x, top - m);
+    place(SizingHandle::topRight, right - m, top - m);
+    place(SizingHandle::right, right - m, y);
+    place(SizingHandle::bottomRight, right - m, bottom - m);
+    place(SizingHandle::bottom, x, bottom - m);
+    place(SizingHandle::bottomLeft, left - m, bottom - m);
+    place(SizingHandle::left, left - m, y);
 
     // The window system refuses a negative size; the label and the frame then
     // stay as they were while the handles follow the new edges.
@@ -282,8 +287,9 @@ void CanvasModel::setSelectionShown(bool shown) {
     changed(CanvasPart::textArea);
 }
 
-void CanvasModel::setActiveHandle(int handle) {
-    m_state.activeHandle = handle >= 0 && handle < kCanvasHandles ? handle : -1;
+void CanvasModel::setActiveHandle(std::optional<SizingHandle> handle) {
+    const bool named = handle && handleIndex(*handle) >= 0 && handleIndex(*handle) < kCanvasHandles;
+    m_state.activeHandle = named ? handle : std::nullopt;
 }
 
 void CanvasModel::placeControl(double left, double top) {

@@ -123,8 +123,8 @@ class CanvasModel {
     void moveSlot(int slot, double dx, double dy);
     // Shows or hides the text area's frame, handles and fills together.
     void setSelectionShown(bool shown);
-    // The handle being dragged, 0..7, or -1 for none; any other value is -1.
-    void setActiveHandle(int handle);
+    // The handle being dragged, or none; a value that names no handle is none.
+    void setActiveHandle(std::optional<SizingHandle> handle);
     // Moves the minimise/exit control's element, leaving controlLeft and
     // controlTop as they are (the reset puts the element at 0, 0 while the
     // recorded place is 1, 1 twip).

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // Qt defines `slots` as a macro. The field below keeps its plain name for the
@@ -36,16 +37,67 @@ struct ButtonSlot {
     std::int16_t homeTop = 0;
 };
 
+// The text area's resize handles, clockwise from the top-left corner; each
+// one's number is the index of its Handl1 and HandFill.
+enum class SizingHandle { topLeft, top, topRight, right, bottomRight, bottom, bottomLeft, left };
+
+constexpr int handleIndex(SizingHandle handle) {
+    return static_cast<int>(handle);
+}
+constexpr SizingHandle sizingHandle(int index) {
+    return static_cast<SizingHandle>(index);
+}
+
+// Which edges of the text area a handle moves.
+struct HandleEdges {
+    bool left = false;
+    bool top = false;
+    bool right = false;
+    bool bottom = false;
+};
+
+constexpr HandleEdges handleEdges(SizingHandle handle) {
+    switch (handle) {
+    case SizingHandle::topLeft:
+        return {true, true, false, false};
+    case SizingHandle::top:
+        return {false, true, false, false};
+    case SizingHandle::topRight:
+        return {false, true, true, false};
+    case SizingHandle::right:
+        return {false, false, true, false};
+    case SizingHandle::bottomRight:
+        return {false, false, true, true};
+    case SizingHandle::bottom:
+        return {false, false, false, true};
+    case SizingHandle::bottomLeft:
+        return {true, false, false, true};
+    case SizingHandle::left:
+        return {true, false, false, false};
+    }
+    return {};
+}
+
 // The pointer shape of a resize handle.
 enum class SizingPointer { diagonalNorthWest, vertical, diagonalNorthEast, horizontal };
 
-// Handles go clockwise from the top-left corner (0) to the left middle (7);
-// opposite handles share a shape.
-constexpr SizingPointer handlePointer(int handle) {
-    constexpr SizingPointer shapes[] = {SizingPointer::diagonalNorthWest, SizingPointer::vertical,
-                                        SizingPointer::diagonalNorthEast,
-                                        SizingPointer::horizontal};
-    return shapes[((handle % 4) + 4) % 4];
+// Opposite handles share a shape.
+constexpr SizingPointer handlePointer(SizingHandle handle) {
+    switch (handle) {
+    case SizingHandle::topLeft:
+    case SizingHandle::bottomRight:
+        return SizingPointer::diagonalNorthWest;
+    case SizingHandle::top:
+    case SizingHandle::bottom:
+        return SizingPointer::vertical;
+    case SizingHandle::topRight:
+    case SizingHandle::bottomLeft:
+        return SizingPointer::diagonalNorthEast;
+    case SizingHandle::right:
+    case SizingHandle::left:
+        return SizingPointer::horizontal;
+    }
+    return SizingPointer::horizontal;
 }
 
 // Everything the canvas holds, in twips unless a name says otherwise. The
@@ -92,8 +144,11 @@ struct CanvasState {
     // The frame, handles and fills show while the text area is selected.
     bool frameVisible = false;
     bool handlesVisible = false;
-    // The handle the author is dragging (-1 for none).
-    int activeHandle = -1;
+    const TwipRect& handle(SizingHandle h) const {
+        return handles.at(static_cast<std::size_t>(handleIndex(h)));
+    }
+    // The handle the author is dragging, if any.
+    std::optional<SizingHandle> activeHandle;
 
     // MinButt and its face.
     TwipRect control;

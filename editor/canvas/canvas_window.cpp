@@ -82,7 +82,7 @@ void CanvasWindow::createElements() {
         m_fills[i]->hide();
         m_handles[i] = new QWidget(this);
         m_handles[i]->setObjectName(indexedName("Handl1", i));
-        m_handles[i]->setCursor(cursorShape(handlePointer(i)));
+        m_handles[i]->setCursor(cursorShape(handlePointer(sizingHandle(i))));
         trackPointer(m_handles[i]);
         m_handles[i]->hide();
     };

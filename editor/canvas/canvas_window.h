@@ -34,9 +34,11 @@ class CanvasWindow : public QWidget, public CanvasView {
     QPushButton* button(int k) const { return m_buttons.at(k); } // LButton(k)
     QLabel* textArea() const { return m_label; }                 // Label1
     QWidget* textAreaFrame() const;                              // Shape1
-    QWidget* handle(int i) const { return m_handles.at(i); }     // Handl1(i)
-    QWidget* handleFill(int i) const;                            // HandFill(i)
-    QWidget* exitControl() const;                                // MinButt
+    QWidget* handle(SizingHandle h) const {
+        return m_handles.at(static_cast<std::size_t>(handleIndex(h)));
+    }                                 // Handl1(i)
+    QWidget* handleFill(int i) const; // HandFill(i)
+    QWidget* exitControl() const;     // MinButt
 
     std::optional<PictureSize> loadBackground(const std::string& path) override;
     void canvasChanged(CanvasPart part, int slot) override;

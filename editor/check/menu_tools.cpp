@@ -7,8 +7,6 @@
 #include "editor/panel/panel_window.h"
 #include "editor/tryout/tryout_window.h"
 
-#include <QShortcut>
-
 namespace orv {
 
 MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& panel)
@@ -16,8 +14,7 @@ MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& pan
       m_tryout(editor.layer(), editor.programDirectory(), editor.cdRoot()),
       m_tryoutWindow(std::make_unique<TryoutWindow>(m_tryout)),
       m_discImage(std::make_unique<DiscImageMaker>(editor, *m_findings)),
-      m_progress(QStringLiteral("CheckProgress"), QString::fromLatin1(FindingsWindow::kTitle),
-                 false) {
+      m_check(QStringLiteral("CheckProgress"), QString::fromLatin1(FindingsWindow::kTitle), false) {
     connect(m_findings.get(), &FindingsWindow::buttonChosen, this,
             [this](int slot) { selectButton(slot); });
     // A save, an undo or an edit while the findings are open changes whether
@@ -25,72 +22,43 @@ MenuTools::MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& pan
     m_editor.flags().modified.onChange(
         [this](bool modified) { m_findings->setUnsavedChanges(modified); });
 
-    connect(&m_progress, &ProgressWindow::cancelled, this, [this] { cancelCheck(); });
-    connect(&m_progress, &ProgressWindow::due, this, [this] { showCheckProgress(); });
-
-    for (QWidget* window : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&canvas),
-                            static_cast<QWidget*>(m_findings.get())}) {
-        auto* check = new QShortcut(QKeySequence(Qt::Key_F5), window);
-        connect(check, &QShortcut::activated, this, [this] { checkMenuSet(); });
-        auto* tryout = new QShortcut(QKeySequence(Qt::Key_F6), window);
-        connect(tryout, &QShortcut::activated, this, [this] { tryOpenMenu(); });
-        auto* image = new QShortcut(QKeySequence(Qt::Key_F7), window);
-        connect(image, &QShortcut::activated, this, [this] { m_discImage->makeDiscImage(); });
-    }
+    connect(&m_check, &BackgroundJob::progressDue, this, [this] { showCheckProgress(); });
+    connect(&m_check, &BackgroundJob::finished, this, [this] { finishCheck(); });
 }
 
 MenuTools::~MenuTools() {
     m_editor.flags().modified.onChange(nullptr);
-    m_stopCheck = true;
-    if (m_checkThread.joinable())
-        m_checkThread.join();
 }
 
 void MenuTools::checkMenuSet() {
     if (checkRunning())
         return;
-    m_stopCheck = false;
     m_menusChecked = 0;
-    const int check = ++m_checkNumber;
-    m_checkThread =
-        std::thread([this, check, before = beforeCheck, directory = m_editor.programDirectory(),
-                     menu = m_editor.currentMenuFile(), cdRoot = m_editor.cdRoot()] {
-            if (before)
-                before();
-            m_checkRows = checkOpenSet(directory, menu, cdRoot, &m_stopCheck, &m_menusChecked);
-            QMetaObject::invokeMethod(
-                this, [this, check] { finishCheck(check); }, Qt::QueuedConnection);
-        });
-    m_progress.start();
+    m_check.start([this, before = beforeCheck, directory = m_editor.programDirectory(),
+                   menu = m_editor.currentMenuFile(), cdRoot = m_editor.cdRoot()] {
+        if (before)
+            before();
+        m_checkRows = checkOpenSet(directory, menu, cdRoot, m_check.stopFlag(), &m_menusChecked);
+    });
 }
 
 void MenuTools::showCheckProgress() {
-    if (!checkRunning())
-        return;
     const int menus = m_menusChecked;
-    m_progress.show(QStringLiteral("Checking the menu set: %1 %2 checked so far.")
-                        .arg(menus)
-                        .arg(menus == 1 ? QStringLiteral("menu") : QStringLiteral("menus")));
+    m_check.showProgress(QStringLiteral("Checking the menu set: %1 %2 checked so far.")
+                             .arg(menus)
+                             .arg(menus == 1 ? QStringLiteral("menu") : QStringLiteral("menus")));
 }
 
 void MenuTools::cancelCheck() {
-    m_stopCheck = true;
-    m_progress.stop();
+    m_check.cancel();
 }
 
 void MenuTools::waitForCheck() {
-    finishCheck(m_checkNumber);
+    m_check.wait();
 }
 
-void MenuTools::finishCheck(int check) {
-    // Called by the check's thread when it ends, and by waitForCheck before
-    // that call arrives; whichever comes second, or the call of an earlier
-    // check, finds nothing to do.
-    if (check != m_checkNumber || !checkRunning())
-        return;
-    m_checkThread.join();
-    m_progress.stop();
-    if (!m_stopCheck)
+void MenuTools::finishCheck() {
+    if (!m_check.cancelled())
         m_findings->showRows(m_checkRows, m_editor.flags().modified, m_editor.cdRoot());
     m_checkRows.clear();
 }

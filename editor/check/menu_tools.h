@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/check/progress_window.h"
+#include "editor/app/background_job.h"
 #include "editor/check/set_check.h"
 #include "editor/tryout/tryout_model.h"
 
@@ -8,7 +8,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 class QLabel;
@@ -24,10 +23,10 @@ class FindingsWindow;
 class PanelWindow;
 class TryoutWindow;
 
-// The editor's tools for a menu set on its way to a disc, on keys that work
-// over the panel and the canvas: F5 checks the set as saved and lists what
-// it finds; F6 tries the open menu, as the editor shows it, in a window of
-// its own as the player would show it; F7 makes the disc image.
+// The editor's tools for a menu set on its way to a disc (editor/app/tool_keys
+// binds them to their keys): F5 checks the set as saved and lists what it
+// finds; F6 tries the open menu, as the editor shows it, in a window of its
+// own as the player would show it; F7 makes the disc image.
 class MenuTools : public QObject {
   public:
     MenuTools(EditorModel& editor, CanvasWindow& canvas, PanelWindow& panel);
@@ -46,7 +45,7 @@ class MenuTools : public QObject {
     void cancelCheck();
     // Waits for the running check and shows its findings at once.
     void waitForCheck();
-    bool checkRunning() const { return m_checkThread.joinable(); }
+    bool checkRunning() const { return m_check.running(); }
     // F6. The open menu is taken with its unsaved changes, since that is
     // what the author sees; the menus its buttons lead to are read as saved.
     void tryOpenMenu();
@@ -56,19 +55,18 @@ class MenuTools : public QObject {
     FindingsWindow* findingsWindow() const { return m_findings.get(); }
     TryoutWindow* tryoutWindow() const { return m_tryoutWindow.get(); }
     DiscImageMaker& discImage() { return *m_discImage; }
-    QWidget* progressWindow() const { return m_progress.window(); }
-    QLabel* progressText() const { return m_progress.text(); }
-    QPushButton* progressCancel() const { return m_progress.cancelButton(); }
-    ClockTimer* progressTimer() const { return m_progress.timer(); }
+    QWidget* progressWindow() const { return m_check.progress().window(); }
+    QLabel* progressText() const { return m_check.progress().text(); }
+    QPushButton* progressCancel() const { return m_check.progress().cancelButton(); }
+    ClockTimer* progressTimer() const { return m_check.progress().timer(); }
 
     // Runs on the check's thread before each check; tests hold a check
     // running with it.
     std::function<void()> beforeCheck;
 
   private:
-    // Takes the lines of check number `check` once it has ended, on the
-    // window thread.
-    void finishCheck(int check);
+    // Takes the lines of the check once it has ended, on the window thread.
+    void finishCheck();
     EditorModel& m_editor;
     CanvasWindow& m_canvas;
     std::unique_ptr<FindingsWindow> m_findings;
@@ -76,12 +74,11 @@ class MenuTools : public QObject {
     std::unique_ptr<TryoutWindow> m_tryoutWindow;
     std::unique_ptr<DiscImageMaker> m_discImage;
 
-    std::thread m_checkThread;
-    std::atomic<bool> m_stopCheck{false};
     std::atomic<int> m_menusChecked{0};
     std::vector<FindingRow> m_checkRows; // written by the check's thread before it ends
-    int m_checkNumber = 0;
-    ProgressWindow m_progress;
+    // Last, so that it ends (waiting for a running check) before what the
+    // check writes to.
+    BackgroundJob m_check;
 };
 
 } // namespace orv

@@ -26,14 +26,14 @@ class ButtonPropertiesWindow : public QDialog {
     // F1 in this window and in its Quick Command Card; unset, F1 does nothing.
     std::function<void()> showHelp;
 
-    QLineEdit* text1(int index) const { return m_boxes.at(index); } // Text1(0..2)
-    QPlainTextEdit* description() const { return m_description; }   // Text1(3)
-    QCheckBox* check1() const { return m_exit; }
-    QLabel* label8() const { return m_commandInfo; }
-    QLabel* label3() const { return m_argumentInfo; }
-    QPushButton* command1() const { return m_ok; }
-    QPushButton* command3() const { return m_cancel; }
-    QPushButton* command2() const { return m_help; }
+    QLineEdit* entryBox(int index) const { return m_boxes.at(index); } // Text1(0..2)
+    QPlainTextEdit* description() const { return m_description; }      // Text1(3)
+    QCheckBox* exitOnClickBox() const { return m_exit; }
+    QLabel* commandInfoLink() const { return m_commandInfo; }
+    QLabel* argumentInfoLink() const { return m_argumentInfo; }
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    QPushButton* helpButton() const { return m_help; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,9 +19,9 @@ class ColourPickerWindow : public QDialog {
     ColourPickerWindow(ColourPickerModel& model, const QImage& picture, int twipsPerPixel,
                        QWidget* parent = nullptr);
 
-    QLabel* picture1() const { return m_picture; }
-    QLabel* label1() const { return m_text; }
-    QLabel* label2() const { return m_swatch; }
+    QLabel* picture() const { return m_picture; }
+    QLabel* instructions() const { return m_text; }
+    QLabel* swatch() const { return m_swatch; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

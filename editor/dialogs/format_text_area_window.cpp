@@ -28,6 +28,15 @@ QColor qtColour(const ColourComponents& colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
+// One of the form's frames, placed in twips on `parent`.
+QGroupBox* addFrame(const char* title, const char* name, QWidget* parent, const TwipRect& place,
+                    int tpp) {
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(name);
+    placeInTwips(frame, place.left, place.top, place.width, place.height, tpp);
+    return frame;
+}
+
 void fill(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
@@ -64,9 +73,7 @@ void FormatTextAreaWindow::createControls() {
     m_defaultText->setTabChangesFocus(true);
     placeInTwips(m_defaultText, 120, 360, 3255, 1095, tpp);
 
-    auto* sizeFrame = new QGroupBox("Size", this);
-    sizeFrame->setObjectName("FrameSize");
-    placeInTwips(sizeFrame, 3600, 120, 1335, 855, tpp);
+    QGroupBox* sizeFrame = addFrame("Size", "FrameSize", this, {3600, 120, 1335, 855}, tpp);
     m_sizes = new QComboBox(sizeFrame);
     m_sizes->setObjectName("Combo1");
     m_sizes->setEditable(false);
@@ -74,9 +81,7 @@ void FormatTextAreaWindow::createControls() {
         m_sizes->addItem(toQString(size));
     placeInTwips(m_sizes, 120, 360, 1095, 315, tpp);
 
-    auto* styleFrame = new QGroupBox("Style", this);
-    styleFrame->setObjectName("FrameStyle");
-    placeInTwips(styleFrame, 3600, 1080, 1335, 1335, tpp);
+    QGroupBox* styleFrame = addFrame("Style", "FrameStyle", this, {3600, 1080, 1335, 1335}, tpp);
     auto* styles = new QButtonGroup(this);
     for (int k = 0; k < 4; ++k) {
         m_styles[k] = new QRadioButton(kStyleCaptions[k], styleFrame);
@@ -92,9 +97,7 @@ void FormatTextAreaWindow::createControls() {
     m_underline->setObjectName("Check1");
     placeInTwips(m_underline, 3600, 2520, 1455, 255, tpp);
 
-    auto* sampleFrame = new QGroupBox("Sample", this);
-    sampleFrame->setObjectName("FrameSample");
-    placeInTwips(sampleFrame, 120, 2880, 4815, 1095, tpp);
+    QGroupBox* sampleFrame = addFrame("Sample", "FrameSample", this, {120, 2880, 4815, 1095}, tpp);
     m_sample = new QLabel(sampleFrame);
     m_sample->setObjectName("Sample");
     m_sample->setTextFormat(Qt::PlainText);
@@ -141,9 +144,7 @@ void FormatTextAreaWindow::createControls() {
 void FormatTextAreaWindow::createColourFrame() {
     const int tpp = m_twipsPerPixel;
     const TextFormatProfile& profile = editorTextFormatProfile();
-    auto* frame = new QGroupBox("Text Color", this);
-    frame->setObjectName("FrameColour");
-    placeInTwips(frame, 120, 1560, 3255, 1215, tpp);
+    QGroupBox* frame = addFrame("Text Color", "FrameColour", this, {120, 1560, 3255, 1215}, tpp);
     const QColor pure[] = {Qt::red, Qt::green, Qt::blue};
     for (int i = 0; i < 3; ++i) {
         const double top = 360 + 240 * i;

@@ -27,13 +27,13 @@ class FormatTextAreaWindow : public QDialog {
     // F1; unset, F1 does nothing.
     std::function<void()> showHelp;
 
-    QPlainTextEdit* text1() const { return m_defaultText; }
-    QComboBox* combo1() const { return m_sizes; }
-    QRadioButton* oStyle(int k) const { return m_styles.at(k); }
-    QCheckBox* check1() const { return m_underline; }
-    QScrollBar* slideClr(int i) const { return m_sliders.at(i); }
-    QPushButton* command3(int i) const { return m_componentButtons.at(i); }
-    QWidget* shape2() const { return m_swatch; }
+    QPlainTextEdit* defaultTextBox() const { return m_defaultText; }
+    QComboBox* sizeList() const { return m_sizes; }
+    QRadioButton* styleOption(int k) const { return m_styles.at(k); }
+    QCheckBox* underlineBox() const { return m_underline; }
+    QScrollBar* componentSlider(int i) const { return m_sliders.at(i); }
+    QPushButton* componentButton(int i) const { return m_componentButtons.at(i); }
+    QWidget* swatch() const { return m_swatch; }
     QLabel* sampleLabel() const { return m_sample; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }

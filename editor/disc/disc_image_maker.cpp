@@ -15,19 +15,15 @@ namespace orv {
 
 DiscImageMaker::DiscImageMaker(EditorModel& editor, FindingsWindow& findings)
     : m_editor(editor), m_findings(findings), m_model(editor.layer()),
-      m_progress(QStringLiteral("DiscImageProgress"), QString::fromLatin1(DiscImageModel::kTitle),
-                 true) {
+      m_job(QStringLiteral("DiscImageProgress"), QString::fromLatin1(DiscImageModel::kTitle),
+            true) {
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
     m_model.setPlayerFolder(disc::playerFolder(programFolder, runsFromInstall(programFolder)));
-    connect(&m_progress, &ProgressWindow::cancelled, this, [this] { cancel(); });
-    connect(&m_progress, &ProgressWindow::due, this, [this] { showProgress(); });
+    connect(&m_job, &BackgroundJob::progressDue, this, [this] { showProgress(); });
+    connect(&m_job, &BackgroundJob::finished, this, [this] { finishStep(); });
 }
 
-DiscImageMaker::~DiscImageMaker() {
-    m_stop = true;
-    if (m_worker.joinable())
-        m_worker.join();
-}
+DiscImageMaker::~DiscImageMaker() = default;
 
 void DiscImageMaker::makeDiscImage() {
     if (running())
@@ -35,11 +31,10 @@ void DiscImageMaker::makeDiscImage() {
     disc::DiscPlanRequest request;
     if (!m_model.choosePlayer(request))
         return;
-    m_stop = false;
     m_menusChecked = 0;
     request.setFolder = m_editor.programDirectory();
     request.cdRoot = m_editor.cdRoot();
-    request.stop = &m_stop;
+    request.stop = m_job.stopFlag();
     request.menusDone = &m_menusChecked;
     m_request = request;
     startWork(Stage::checking, [this, request, before = beforeCheck] {
@@ -51,19 +46,13 @@ void DiscImageMaker::makeDiscImage() {
 
 void DiscImageMaker::startWork(Stage stage, std::function<void()> work) {
     m_stage = stage;
-    const int job = ++m_job;
-    m_worker = std::thread([this, job, work = std::move(work)] {
-        work();
-        QMetaObject::invokeMethod(
-            this, [this, job] { finishStep(job); }, Qt::QueuedConnection);
-    });
-    m_progress.start();
+    m_job.start(std::move(work));
 }
 
 void DiscImageMaker::showProgress() {
     if (m_stage == Stage::checking) {
         const int menus = m_menusChecked;
-        m_progress.show(
+        m_job.showProgress(
             QStringLiteral("Checking the menu set and its CD root: %1 %2 checked so far.")
                 .arg(menus)
                 .arg(menus == 1 ? QStringLiteral("menu") : QStringLiteral("menus")));
@@ -72,7 +61,7 @@ void DiscImageMaker::showProgress() {
         const std::uint64_t written = std::min<std::uint64_t>(m_written, total);
         const int percent = total == 0 ? 0 : static_cast<int>(written * 100 / total);
         const std::string name = std::filesystem::path(m_image).filename().string();
-        m_progress.show(
+        m_job.showProgress(
             QStringLiteral("Writing %1: %2% (%3 of %4)")
                 .arg(toQString(name))
                 .arg(percent)
@@ -82,22 +71,14 @@ void DiscImageMaker::showProgress() {
 }
 
 void DiscImageMaker::cancel() {
-    m_stop = true;
-    m_progress.stop();
+    m_job.cancel();
 }
 
 void DiscImageMaker::waitForStep() {
-    finishStep(m_job);
+    m_job.wait();
 }
 
-void DiscImageMaker::finishStep(int job) {
-    // Called by the worker when it ends, and by waitForStep before that call
-    // arrives; whichever comes second, or the call of an earlier worker,
-    // finds nothing to do.
-    if (job != m_job || !m_worker.joinable())
-        return;
-    m_worker.join();
-    m_progress.stop();
+void DiscImageMaker::finishStep() {
     if (m_stage == Stage::checking)
         checkEnded();
     else if (m_stage == Stage::writing)
@@ -109,7 +90,7 @@ void DiscImageMaker::checkEnded() {
     // meanwhile must find the image on its way.
     m_stage = Stage::deciding;
     std::optional<std::string> image;
-    if (!m_stop && !m_plan.report.stopped) {
+    if (!m_job.cancelled() && !m_plan.report.stopped) {
         // The findings of an earlier check, still open, would say that the
         // set has errors beside the news that its image was written.
         if (disc::hasErrors(m_plan.report) || m_findings.isVisible())
@@ -137,7 +118,7 @@ void DiscImageMaker::checkEnded() {
                                             m_total = total;
                                             if (hook)
                                                 hook();
-                                            return !m_stop;
+                                            return !m_job.cancelled();
                                         });
     });
 }

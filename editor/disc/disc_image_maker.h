@@ -1,25 +1,16 @@
 #pragma once
 
 #include "disc/disc_plan.h"
-#include "editor/check/progress_window.h"
+#include "editor/app/background_job.h"
 #include "editor/disc/disc_image_model.h"
 
-#include <QObject>
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
-
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QWidget;
 
 namespace orv {
 
-class ClockTimer;
 class EditorModel;
 class FindingsWindow;
 
@@ -47,11 +38,11 @@ class DiscImageMaker : public QObject {
     bool running() const { return m_stage != Stage::idle; }
 
     DiscImageModel& model() { return m_model; }
-    QWidget* progressWindow() const { return m_progress.window(); }
-    QLabel* progressText() const { return m_progress.text(); }
-    QProgressBar* progressBar() const { return m_progress.bar(); }
-    QPushButton* progressCancel() const { return m_progress.cancelButton(); }
-    ClockTimer* progressTimer() const { return m_progress.timer(); }
+    QWidget* progressWindow() const { return m_job.progress().window(); }
+    QLabel* progressText() const { return m_job.progress().text(); }
+    QProgressBar* progressBar() const { return m_job.progress().bar(); }
+    QPushButton* progressCancel() const { return m_job.progress().cancelButton(); }
+    ClockTimer* progressTimer() const { return m_job.progress().timer(); }
 
     // Run on the worker thread: before the check, and after each piece of
     // the image is written. Tests hold a step running with them.
@@ -62,8 +53,8 @@ class DiscImageMaker : public QObject {
     enum class Stage { idle, checking, deciding, writing };
 
     void startWork(Stage stage, std::function<void()> work);
-    // Takes the end of worker number `job` on the window thread.
-    void finishStep(int job);
+    // Takes the end of the check or the write on the window thread.
+    void finishStep();
     void checkEnded();
     void writeEnded();
 
@@ -72,9 +63,6 @@ class DiscImageMaker : public QObject {
     DiscImageModel m_model;
 
     Stage m_stage = Stage::idle;
-    std::thread m_worker;
-    int m_job = 0;
-    std::atomic<bool> m_stop{false};
     std::atomic<int> m_menusChecked{0};
     std::atomic<std::uint64_t> m_written{0};
     std::atomic<std::uint64_t> m_total{0};
@@ -84,7 +72,9 @@ class DiscImageMaker : public QObject {
     disc::WriteResult m_result;
     std::string m_image;
 
-    ProgressWindow m_progress;
+    // Last, so that it ends (waiting for a running step) before what the
+    // step writes to.
+    BackgroundJob m_job;
 };
 
 } // namespace orv

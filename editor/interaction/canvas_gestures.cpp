@@ -47,7 +47,7 @@ CanvasGestures::CanvasGestures(CanvasInteraction& interaction, CanvasWindow& can
     canvas.textArea()->installEventFilter(this);
     canvas.background()->installEventFilter(this);
     for (int i = 0; i < kCanvasHandles; ++i)
-        canvas.handle(i)->installEventFilter(this);
+        canvas.handle(sizingHandle(i))->installEventFilter(this);
     canvas.exitControl()->installEventFilter(this);
 
     QWidget* frame = panel.findChild<QGroupBox*>(QStringLiteral("Frame1"));
@@ -117,7 +117,7 @@ bool CanvasGestures::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     for (int i = 0; i < kCanvasHandles; ++i) {
-        if (watched == m_canvas.handle(i)) {
+        if (watched == m_canvas.handle(sizingHandle(i))) {
             handleEvent(i, event);
             return false;
         }
@@ -208,7 +208,7 @@ void CanvasGestures::backgroundEvent(QEvent* event) {
 void CanvasGestures::handleEvent(int handle, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        m_interaction.onHandlePress(handle);
+        m_interaction.onHandlePress(sizingHandle(handle));
         break;
     case QEvent::MouseMove: {
         const auto [x, y] = twips(event);

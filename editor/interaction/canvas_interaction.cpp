@@ -206,8 +206,8 @@ void CanvasInteraction::onBackgroundClick() {
 
 // --- The resize handles --------------------------------------------------
 
-void CanvasInteraction::onHandlePress(int handle) {
-    if (handle < 0 || handle >= kCanvasHandles)
+void CanvasInteraction::onHandlePress(SizingHandle handle) {
+    if (handleIndex(handle) < 0 || handleIndex(handle) >= kCanvasHandles)
         return;
     endHold();
     m_held = Held::handle;
@@ -218,30 +218,26 @@ void CanvasInteraction::onHandlePress(int handle) {
 
 void CanvasInteraction::onHandleMove(double x, double y) {
     const CanvasState& s = m_canvas.state();
-    const int handle = s.activeHandle;
-    if (m_held != Held::handle || handle < 0 || handle >= kCanvasHandles)
+    if (m_held != Held::handle || !s.activeHandle)
         return;
+    const SizingHandle handle = *s.activeHandle;
     const double m = 2.0 * s.twipsPerPixel;
-    const double p = s.handles[handle].left + x + m;
-    const double q = roundHalfEven(s.handles[handle].top + y + m);
+    const double p = s.handle(handle).left + x + m;
+    const double q = roundHalfEven(s.handle(handle).top + y + m);
     double left = s.textLeft;
     double top = s.textTop;
     double right = s.textRight;
     double bottom = s.textBottom;
-    // Which edges each handle moves: 0 top left, then clockwise.
-    const bool movesLeft = handle == 0 || handle == 6 || handle == 7;
-    const bool movesTop = handle == 0 || handle == 1 || handle == 2;
-    const bool movesRight = handle == 2 || handle == 3 || handle == 4;
-    const bool movesBottom = handle == 4 || handle == 5 || handle == 6;
+    const HandleEdges moves = handleEdges(handle);
     // An edge that would come within m of the opposite one stays, so the
     // rectangle never gets that narrow through a handle.
-    if (movesLeft && p < right - m)
+    if (moves.left && p < right - m)
         left = p;
-    if (movesTop && q < bottom - m)
+    if (moves.top && q < bottom - m)
         top = q;
-    if (movesRight && p > left + m)
+    if (moves.right && p > left + m)
         right = p;
-    if (movesBottom && q > top + m)
+    if (moves.bottom && q > top + m)
         bottom = q;
     m_canvas.setTextRect(left, top, right, bottom);
     m_canvas.placeTextArea();
@@ -250,7 +246,7 @@ void CanvasInteraction::onHandleMove(double x, double y) {
 void CanvasInteraction::onHandleRelease() {
     if (m_held != Held::handle)
         return;
-    m_canvas.setActiveHandle(-1);
+    m_canvas.setActiveHandle(std::nullopt);
     m_held = Held::none;
     const std::uint64_t gesture = m_heldGesture;
     m_heldGesture = 0;

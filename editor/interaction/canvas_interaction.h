@@ -120,8 +120,9 @@ class CanvasInteraction {
     void onTextAreaRelease();
     void onBackgroundClick();
 
-    // The text area's resize handles, 0..7 clockwise from the top left.
-    void onHandlePress(int handle);
+    // The text area's resize handles; a value that names no handle does
+    // nothing.
+    void onHandlePress(SizingHandle handle);
     void onHandleMove(double x, double y);
     void onHandleRelease();
 

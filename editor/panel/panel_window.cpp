@@ -26,6 +26,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <array>
+#include <iterator>
 
 namespace orv {
 namespace {
@@ -105,6 +107,14 @@ QScrollBar* PanelWindow::addScrollBar(const char* name, int minimum, int maximum
     return bar;
 }
 
+QPushButton* PanelWindow::addButton(QWidget* parent, const char* name, const QString& caption,
+                                    double left, double top, double width, double height) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    place(button, left, top, width, height);
+    return button;
+}
+
 QLineEdit* PanelWindow::addTextBox(const char* name, double left, double top, double width) {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
@@ -114,18 +124,41 @@ QLineEdit* PanelWindow::addTextBox(const char* name, double left, double top, do
 }
 
 void PanelWindow::createControls() {
-    addLabel("Label1", "No of Buttons", 120, 120, 1815);
-    m_countLabel = addLabel("Label2", "1", 2160, 120, 855, true);
-    m_scrollBars[0] = addScrollBar("HScroll1", 1, 20, 2, 360);
-    addLabel("Label3", "Gap between Buttons", 120, 780, 1815);
-    m_gapLabel = addLabel("Label4", "5", 2280, 780, 735, true);
-    m_scrollBars[1] = addScrollBar("HScroll2", 0, 100, 5, 1020);
-    addLabel("Label5", "Width of Buttons", 120, 1440, 1815);
-    m_widthLabel = addLabel("Label6", "100", 2280, 1440, 735, true);
-    m_scrollBars[2] = addScrollBar("HScroll3", 20, 500, 20, 1680);
-    addLabel("Label11", "Height of Buttons", 120, 2100, 1815);
-    m_heightLabel = addLabel("Label12", "25", 2280, 2100, 735, true);
-    m_scrollBars[3] = addScrollBar("HScroll4", 15, 100, 5, 2340);
+    // The four sizes: each a caption, its value, and its scroll bar a row
+    // lower.
+    struct SizeRow {
+        const char* captionName;
+        const char* caption;
+        QLabel* PanelWindow::*value;
+        const char* valueName;
+        const char* initial;
+        double valueLeft;
+        double valueWidth;
+        const char* barName;
+        int minimum;
+        int maximum;
+        int largeChange;
+        double top;
+    };
+    const SizeRow rows[] = {
+        {"Label1", "No of Buttons", &PanelWindow::m_countLabel, "Label2", "1", 2160, 855,
+         "HScroll1", 1, 20, 2, 120},
+        {"Label3", "Gap between Buttons", &PanelWindow::m_gapLabel, "Label4", "5", 2280, 735,
+         "HScroll2", 0, 100, 5, 780},
+        {"Label5", "Width of Buttons", &PanelWindow::m_widthLabel, "Label6", "100", 2280, 735,
+         "HScroll3", 20, 500, 20, 1440},
+        {"Label11", "Height of Buttons", &PanelWindow::m_heightLabel, "Label12", "25", 2280, 735,
+         "HScroll4", 15, 100, 5, 2100},
+    };
+    static_assert(std::size(rows) == std::tuple_size_v<decltype(m_scrollBars)>);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const SizeRow& row = rows[i];
+        addLabel(row.captionName, row.caption, 120, row.top, 1815);
+        this->*row.value =
+            addLabel(row.valueName, row.initial, row.valueLeft, row.top, row.valueWidth, true);
+        m_scrollBars[i] =
+            addScrollBar(row.barName, row.minimum, row.maximum, row.largeChange, row.top + 240);
+    }
 
     addLabel("Label7", "Bitmap to be used*", 120, 2760, 1815);
     m_moreInfo = addLabel("Label8", "More Info", 2280, 2760, 735, true);
@@ -143,17 +176,13 @@ void PanelWindow::createControls() {
 
     createOrientationAndAnimationFrame();
 
-    m_pickColour = new QPushButton("Pick Text Color", this);
-    m_pickColour->setObjectName("Command8");
-    place(m_pickColour, 120, 6000, 2895, 255);
+    m_pickColour = addButton(this, "Command8", "Pick Text Color", 120, 6000, 2895, 255);
 
     addLabel("Label13", "INI File Name", 120, 6480, 1215);
     m_default = new QCheckBox("Default", this);
     m_default->setObjectName("Check2");
     place(m_default, 1200, 6480, 975, 255);
-    m_open = new QPushButton("&Open...", this);
-    m_open->setObjectName("Command7");
-    place(m_open, 2160, 6540, 855, 495);
+    m_open = addButton(this, "Command7", "&Open...", 2160, 6540, 855, 495);
     m_iniName = addTextBox("Text5", 120, 6720, 1935);
 
     auto* nudgeFrame = new QGroupBox("Buttons", this);
@@ -161,13 +190,9 @@ void PanelWindow::createControls() {
     place(nudgeFrame, 120, 7140, 975, 1095);
     createWindowPositionFrame();
 
-    m_save = new QPushButton("&Save", this);
-    m_save->setObjectName("Command2");
+    m_save = addButton(this, "Command2", "&Save", 2280, 7140, 735, 495);
     m_save->setDefault(true);
-    place(m_save, 2280, 7140, 735, 495);
-    m_exit = new QPushButton("E&xit", this);
-    m_exit->setObjectName("Command1");
-    place(m_exit, 2280, 7740, 735, 495);
+    m_exit = addButton(this, "Command1", "E&xit", 2280, 7740, 735, 495);
 
     m_nudgeTimer = new ClockTimer(this);
     m_nudgeTimer->setObjectName("Timer1");
@@ -229,12 +254,9 @@ void PanelWindow::createInformationFrame() {
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setPlainText(displayText(informationText()));
     place(text, 120, 240, 2655, 6615);
-    m_doneReading = new QPushButton("Thanks, I'm done reading this...", m_information);
-    m_doneReading->setObjectName("DoneReading");
-    place(m_doneReading, 120, 6960, 2655, 375);
-    m_viewHelp = new QPushButton("View &Help", m_information);
-    m_viewHelp->setObjectName("ViewHelp");
-    place(m_viewHelp, 120, 7320, 2655, 375);
+    m_doneReading = addButton(m_information, "DoneReading", "Thanks, I'm done reading this...", 120,
+                              6960, 2655, 375);
+    m_viewHelp = addButton(m_information, "ViewHelp", "View &Help", 120, 7320, 2655, 375);
     m_information->hide();
 }
 

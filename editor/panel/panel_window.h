@@ -35,7 +35,7 @@ class PanelWindow : public QWidget {
     void refresh();
 
     // The animation style list, which the preview disables while it plays.
-    QComboBox* combo1() const { return m_animation; }
+    QComboBox* animationList() const { return m_animation; }
 
   Q_SIGNALS:
     // The panel closed, by "E&xit" or by its window frame, once the author
@@ -63,6 +63,8 @@ class PanelWindow : public QWidget {
     QScrollBar* addScrollBar(const char* name, int minimum, int maximum, int largeChange,
                              double top);
     QLineEdit* addTextBox(const char* name, double left, double top, double width);
+    QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, double left,
+                           double top, double width, double height);
     bool typeIntoNameBox(QLineEdit* box, NameBox which, const QString& typed);
     void activateAgain();
 

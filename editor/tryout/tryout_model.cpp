@@ -10,6 +10,7 @@
 #include "show/command_form.h"
 #include "show/command_sentence.h"
 #include "show/exit_control.h"
+#include "show/player_click.h"
 
 #include <filesystem>
 #include <fstream>
@@ -194,22 +195,12 @@ TryoutModel::Outcome TryoutModel::clickButton(int k) {
     return Outcome::stays;
 }
 
-std::string TryoutModel::hoverText(Target target) const {
-    if (target.kind == Target::Kind::button && target.slot >= 0 &&
-        target.slot < m_scene.buttonCount) {
-        const std::string& description =
-            m_menu.buttons[static_cast<std::size_t>(target.slot)].description;
-        if (!description.empty())
-            return description;
-    }
-    return m_menu.defaultText;
-}
-
 void TryoutModel::pointerOver(Target target) {
     if (m_ended || m_lastTarget == target)
         return;
     m_lastTarget = target;
-    m_text = hoverText(target);
+    // The player's own rule: a button's description, else the default text.
+    m_text = textUnderPointer(m_menu, target.kind == Target::Kind::button ? target.slot : -1);
 }
 
 TryoutModel::Outcome TryoutModel::clickControl(int x) {

@@ -95,7 +95,6 @@ class TryoutModel {
         int height = kPlaceholderHeight;
     };
     Background findBackground(const std::string& name);
-    std::string hoverText(Target target) const;
 
     WindowLayer& m_layer;
     std::string m_directory;

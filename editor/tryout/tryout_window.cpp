@@ -9,7 +9,6 @@
 #include "platform/widgets/label_text.h"
 #include "platform/widgets/message_text.h"
 #include "show/animation_frames.h"
-#include "show/animation_styles.h"
 #include "show/exit_control.h"
 #include "show/geometry.h"
 
@@ -134,26 +133,11 @@ void TryoutWindow::showScene() {
 void TryoutWindow::playArrival() {
     const int sceneNumber = ++m_sceneNumber;
     const MenuScene& scene = m_model.scene();
-    const AnimationSplit split = splitAnimationStyle(scene.animationStyle);
-    // No style chosen (-1) or "Do Not Animate Buttons": they stand at home.
-    if (scene.animationStyle < 0 || split.motion == 0)
+    const std::optional<AnimationInput> input = sceneAnimation(scene);
+    if (!input)
         return;
 
-    // The frames in whole pixels: one twip per pixel makes a glide step two
-    // pixels and a spill step one, as the player moves them.
-    AnimationInput input;
-    for (int k = 0; k < scene.buttonCount; ++k) {
-        const PixelBox& home = scene.buttons[static_cast<std::size_t>(k)];
-        input.buttons.push_back({home.left, home.top, double(home.width), double(home.height)});
-    }
-    input.canvasWidth = scene.window.width;
-    input.canvasHeight = scene.window.height;
-    input.orientation = scene.orientation;
-    input.twipsPerPixel = 1;
-    input.motion = split.motion;
-    input.order = split.order;
-
-    std::vector<QPointF> places(input.buttons.size());
+    std::vector<QPointF> places(input->buttons.size());
     const auto stillPlaying = [this, sceneNumber] {
         return sceneNumber == m_sceneNumber && !m_model.ended() && !quitRequested();
     };
@@ -175,11 +159,7 @@ void TryoutWindow::playArrival() {
     };
     for (int k = 0; k < scene.buttonCount; ++k)
         places[static_cast<std::size_t>(k)] = m_buttons[static_cast<std::size_t>(k)]->pos();
-    for (const AnimationStep& step : offCanvasSteps(input))
-        apply(step);
-    for (const int slot : animationPlayOrder(input))
-        if (!visitSlotMotionSteps(input, slot, apply))
-            return;
+    playAnimation(*input, apply);
 }
 
 void TryoutWindow::showText() {

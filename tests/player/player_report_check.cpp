@@ -12,8 +12,8 @@
 #include "core/file_names.h"
 #include "core/menu_file.h"
 #include "show/animation_frames.h"
-#include "show/animation_styles.h"
 #include "show/menu_scene.h"
+#include "show/report_lines.h"
 
 #include <cmath>
 #include <filesystem>
@@ -37,26 +37,6 @@ std::vector<std::string> readLines(const std::string& path) {
         lines.push_back(line);
     }
     return lines;
-}
-
-std::string reportText(const std::string& text) {
-    std::string result;
-    for (const char c : text) {
-        if (c == '\\')
-            result += "\\\\";
-        else if (c == '\r')
-            result += "\\r";
-        else if (c == '\n')
-            result += "\\n";
-        else
-            result += c;
-    }
-    return result;
-}
-
-std::string box(const PixelBox& b) {
-    return std::to_string(b.left) + " " + std::to_string(b.top) + " " + std::to_string(b.width) +
-           " " + std::to_string(b.height);
 }
 
 std::string wineName(const std::filesystem::path& path) {
@@ -107,14 +87,14 @@ std::vector<std::string> expectedScene(const std::string& setDir, const std::str
                                   double(height) * tpp, tpp);
     scene.window.left += left;
     scene.window.top += top;
-    std::vector<std::string> lines{"window " + box(scene.window),
+    std::vector<std::string> lines{"window " + reportBox(scene.window),
                                    "title " + reportText(scene.caption)};
     for (int k = 0; k < scene.buttonCount; ++k)
         lines.push_back("button " + std::to_string(k) + " " +
-                        box(scene.buttons[static_cast<std::size_t>(k)]) + " " +
+                        reportBox(scene.buttons[static_cast<std::size_t>(k)]) + " " +
                         reportText(scene.captions[static_cast<std::size_t>(k)]));
-    lines.push_back("textarea " + box(scene.textArea));
-    lines.push_back("control " + box(scene.control));
+    lines.push_back("textarea " + reportBox(scene.textArea));
+    lines.push_back("control " + reportBox(scene.control));
     // The buttons' captions in the menu's font, the text area's, at the
     // screen's dots per inch.
     lines.push_back("buttonfont Arial " +
@@ -122,22 +102,8 @@ std::vector<std::string> expectedScene(const std::string& setDir, const std::str
                     (scene.font.bold ? "700" : "400") + " " + (scene.font.italic ? "1" : "0") +
                     " " + (scene.font.underline ? "1" : "0"));
     // The opening animation, played in whole pixels as in the editor's preview.
-    const AnimationSplit split = splitAnimationStyle(scene.animationStyle);
-    int frames = 0;
-    if (scene.animationStyle >= 0 && split.motion != 0) {
-        AnimationInput input;
-        for (int k = 0; k < scene.buttonCount; ++k) {
-            const PixelBox& home = scene.buttons[static_cast<std::size_t>(k)];
-            input.buttons.push_back({home.left, home.top, double(home.width), double(home.height)});
-        }
-        input.canvasWidth = scene.window.width;
-        input.canvasHeight = scene.window.height;
-        input.orientation = scene.orientation;
-        input.twipsPerPixel = 1;
-        input.motion = split.motion;
-        input.order = split.order;
-        frames = frameCount(animationSteps(input));
-    }
+    const std::optional<AnimationInput> animation = sceneAnimation(scene);
+    const int frames = animation ? frameCount(animationSteps(*animation)) : 0;
     lines.push_back("frames " + std::to_string(frames));
     lines.push_back("text " + reportText(read.definition.defaultText));
     return lines;

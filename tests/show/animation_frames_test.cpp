@@ -1,5 +1,6 @@
 #include "show/animation_frames.h"
 #include "show/animation_styles.h"
+#include "show/menu_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -415,6 +416,67 @@ TEST(AnimationFrames, AVisitorCanStopTheStepsEarly) {
         return true;
     }));
     EXPECT_EQ(visits, 19);
+}
+
+TEST(AnimationFrames, PlayingHandsOverEveryStepInOrderAndStopsWhenAsked) {
+    const AnimationInput input = strip(3, 15, 5, 1);
+    const std::vector<AnimationStep> all = animationSteps(input);
+    std::vector<AnimationStep> played;
+    EXPECT_TRUE(playAnimation(input, [&played](const AnimationStep& step) {
+        played.push_back(step);
+        return true;
+    }));
+    EXPECT_EQ(played, all);
+
+    // Refusing every step stops at the first step of the motion; the opening
+    // settings, which are no frames, are all applied first.
+    const std::size_t opening = offCanvasSteps(input).size();
+    ASSERT_GT(all.size(), opening + 1);
+    played.clear();
+    EXPECT_FALSE(playAnimation(input, [&played](const AnimationStep& step) {
+        played.push_back(step);
+        return false;
+    }));
+    EXPECT_EQ(played, std::vector<AnimationStep>(all.begin(), all.begin() + opening + 1));
+}
+
+TEST(SceneAnimation, TheSceneAnimatesInWholePixelsUnlessItsStyleKeepsTheButtonsHome) {
+    struct Case {
+        int style;
+        bool animates;
+        int motion;
+        int order;
+    };
+    const Case cases[] = {
+        {-1, false, 0, 0}, {0, false, 0, 0}, {3, true, 3, 0},
+        {10, true, 3, 1},  {14, true, 7, 1}, {15, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        MenuScene scene;
+        scene.window = {100, 50, 640, 480};
+        scene.buttonCount = 2;
+        scene.buttons[0] = {4, 8, 100, 25};
+        scene.buttons[1] = {4, 38, 100, 25};
+        scene.buttons[2] = {9, 9, 9, 9}; // not in use
+        scene.orientation = 1;
+        scene.animationStyle = c.style;
+        const std::optional<AnimationInput> input = sceneAnimation(scene);
+        ASSERT_EQ(input.has_value(), c.animates);
+        if (!input)
+            continue;
+        ASSERT_EQ(input->buttons.size(), 2u);
+        EXPECT_EQ(input->buttons[1].homeLeft, 4);
+        EXPECT_EQ(input->buttons[1].homeTop, 38);
+        EXPECT_EQ(input->buttons[1].width, 100);
+        EXPECT_EQ(input->buttons[1].height, 25);
+        EXPECT_EQ(input->canvasWidth, 640);
+        EXPECT_EQ(input->canvasHeight, 480);
+        EXPECT_EQ(input->orientation, 1);
+        EXPECT_EQ(input->twipsPerPixel, 1);
+        EXPECT_EQ(input->motion, c.motion);
+        EXPECT_EQ(input->order, c.order);
+    }
 }
 
 } // namespace

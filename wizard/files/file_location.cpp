@@ -1,6 +1,19 @@
 #include "wizard/files/file_location.h"
 
 namespace orv {
+namespace {
+
+double rightEdge(const TwipRect& place) {
+    return place.left + place.width;
+}
+
+// Moves the left edge of `place` to `left`, keeping its right edge.
+void stretchLeftTo(TwipRect& place, double left) {
+    place.width = rightEdge(place) - left;
+    place.left = left;
+}
+
+} // namespace
 
 FileLocationLayout fileLocationLayout(FileLocationMode mode) {
     FileLocationLayout layout;
@@ -17,33 +30,36 @@ FileLocationLayout fileLocationLayout(FileLocationMode mode) {
     TwipRect& file = layout.file1.place;
     file.top = layout.dir1.place.top + layout.dir1.place.height - file.height;
 
+    // What the dialog says, by mode.
+    const struct {
+        const char* caption;
+        const char* instruction;
+    } texts[] = {
+        {"Open Document or Program...",
+         "Locate below the program or file you wish to open. Once you have located the file, then "
+         "click \"OK\"."},
+        {"Open Directory...", "Locate below the directory you wish to open. Once you have located "
+                              "the directory, then click \"OK\"."},
+        {"Open New Orvanta Menu...", "Choose below the Orvanta menu file (orva*.ini) you wish to "
+                                     "open, or type its name. Then click \"OK\"."},
+    };
+    layout.caption = texts[static_cast<int>(mode)].caption;
+    layout.instruction = texts[static_cast<int>(mode)].instruction;
+
     switch (mode) {
     case FileLocationMode::file:
-        layout.caption = "Open Document or Program...";
-        layout.instruction = "Locate below the program or file you wish to open. Once you have "
-                             "located the file, then click \"OK\".";
         break;
     case FileLocationMode::directory:
-        layout.caption = "Open Directory...";
-        layout.instruction = "Locate below the directory you wish to open. Once you have "
-                             "located the directory, then click \"OK\".";
-        layout.text1.visible = false;
-        layout.file1.visible = false;
-        for (DialogControl* list : {&layout.drive1, &layout.dir1}) {
-            TwipRect& place = list->place;
-            place.width = place.left + place.width - file.left;
-            place.left = file.left;
-        }
+        // The drive and directory lists take the file list's side too.
+        layout.text1.visible = layout.file1.visible = false;
+        stretchLeftTo(layout.drive1.place, file.left);
+        stretchLeftTo(layout.dir1.place, file.left);
         break;
     case FileLocationMode::subMenu:
-        layout.caption = "Open New Orvanta Menu...";
-        layout.instruction = "Choose below the Orvanta menu file (orva*.ini) you wish to open, "
-                             "or type its name. Then click \"OK\".";
-        layout.drive1.visible = false;
-        layout.dir1.visible = false;
-        file.width = layout.drive1.place.left + layout.drive1.place.width - file.left;
-        layout.text1.place.width =
-            layout.dir1.place.left + layout.dir1.place.width - layout.text1.place.left;
+        // The name box and the file list take the lists' side too.
+        layout.drive1.visible = layout.dir1.visible = false;
+        file.width = rightEdge(layout.drive1.place) - file.left;
+        layout.text1.place.width = rightEdge(layout.dir1.place) - layout.text1.place.left;
         layout.filePattern = kSubMenuPattern;
         break;
     }

@@ -19,7 +19,7 @@ TEST(CreateCanvas, BuildsTheHiddenCanvasAtTheScreensScale) {
     EXPECT_EQ(s.window.height, 3300);
     EXPECT_EQ(s.pictureWidthPixels, 269);
     EXPECT_EQ(s.pictureHeightPixels, 221);
-    EXPECT_EQ(s.activeHandle, -1);
+    EXPECT_FALSE(s.activeHandle);
     for (int k = 0; k < kCanvasSlots; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(s.slots[k].caption, "Blank Button");
@@ -215,18 +215,18 @@ TEST(PlaceTextArea, AnInvertedRectangleMovesOnlyTheHandles) {
         EXPECT_EQ(s.label.height, 300);
         EXPECT_EQ(s.frame.left, 30);
         EXPECT_EQ(s.frame.width, 300);
-        EXPECT_EQ(s.handles[0].left, c.left - 30);
-        EXPECT_EQ(s.handles[0].top, c.top - 30);
-        EXPECT_EQ(s.fills[0].left, c.left - 30);
+        EXPECT_EQ(s.handle(SizingHandle::topLeft).left, c.left - 30);
+        EXPECT_EQ(s.handle(SizingHandle::topLeft).top, c.top - 30);
+        EXPECT_EQ(s.fills[handleIndex(SizingHandle::topLeft)].left, c.left - 30);
     }
     // A middle handle whose place cannot be computed goes to 0.
     CanvasFixture f;
     f.model.setTextRect(0, 0, std::numeric_limits<double>::quiet_NaN(), 60);
     f.model.placeTextArea();
-    EXPECT_EQ(f.model.state().handles[1].left, 0);
+    EXPECT_EQ(f.model.state().handle(SizingHandle::top).left, 0);
     f.model.setTextRect(0, 0, 1e300, 60);
     f.model.placeTextArea();
-    EXPECT_EQ(f.model.state().handles[5].left, 0);
+    EXPECT_EQ(f.model.state().handle(SizingHandle::bottom).left, 0);
 }
 
 TEST(PlaceTextArea, MiddleHandlesKeepEveryPlaceOfA32BitInteger) {
@@ -250,8 +250,8 @@ TEST(PlaceTextArea, MiddleHandlesKeepEveryPlaceOfA32BitInteger) {
         // The handles sit at the middle of left and right, less the offset.
         f.model.setTextRect(0, 0, 2 * (c.middle + offset), 60);
         f.model.placeTextArea();
-        EXPECT_EQ(f.model.state().handles[1].left, c.handleLeft);
-        EXPECT_EQ(f.model.state().handles[5].left, c.handleLeft);
+        EXPECT_EQ(f.model.state().handle(SizingHandle::top).left, c.handleLeft);
+        EXPECT_EQ(f.model.state().handle(SizingHandle::bottom).left, c.handleLeft);
     }
 }
 

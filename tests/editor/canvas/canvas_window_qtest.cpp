@@ -322,17 +322,17 @@ class CanvasWindowTest : public QObject {
         const Qt::CursorShape shapes[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor,
                                           Qt::SizeBDiagCursor, Qt::SizeHorCursor};
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(c.window->handle(i)->cursor().shape(), shapes[i % 4]);
-            QVERIFY(!c.window->handle(i)->isVisible());
+            QCOMPARE(c.window->handle(orv::sizingHandle(i))->cursor().shape(), shapes[i % 4]);
+            QVERIFY(!c.window->handle(orv::sizingHandle(i))->isVisible());
             QVERIFY(!c.window->handleFill(i)->isVisible());
         }
         QVERIFY(!c.window->textAreaFrame()->isVisible());
 
         c.model->setTextRect(300, 300, 1500, 900);
         c.model->layoutCanvas();
-        QCOMPARE(c.window->handle(4)->geometry(), QRect(98, 58, 5, 5));
+        QCOMPARE(c.window->handle(orv::SizingHandle::bottomRight)->geometry(), QRect(98, 58, 5, 5));
         QCOMPARE(c.window->handleFill(4)->geometry(), QRect(98, 58, 5, 5));
-        QCOMPARE(c.window->handle(1)->geometry(), QRect(58, 18, 5, 5));
+        QCOMPARE(c.window->handle(orv::SizingHandle::top)->geometry(), QRect(58, 18, 5, 5));
         QCOMPARE(c.window->textAreaFrame()->geometry(), QRect(20, 20, 80, 40));
     }
 

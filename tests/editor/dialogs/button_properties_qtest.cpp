@@ -38,12 +38,12 @@ struct Dialog {
         active = QTest::qWaitForWindowActive(window.get());
     }
     void type(int box, const QString& text) {
-        window->text1(box)->selectAll();
-        QTest::keyClicks(window->text1(box), text);
+        window->entryBox(box)->selectAll();
+        QTest::keyClicks(window->entryBox(box), text);
     }
-    void ok() { window->command1()->click(); }
+    void ok() { window->okButton()->click(); }
     const MenuButton& button(int slot = 1) { return f.model->buttons()[slot]; }
-    QString command() { return window->text1(1)->text(); }
+    QString command() { return window->entryBox(1)->text(); }
 
     EditorFixture f;
     bool active = false; // focus and shortcuts need an active window
@@ -104,12 +104,12 @@ class ButtonPropertiesTest : public QObject {
             if (auto* button = qobject_cast<QAbstractButton*>(control))
                 QCOMPARE(button->text(), QString(c.text));
         }
-        for (QPushButton* button : {w.command1(), w.command3(), w.command2()}) {
+        for (QPushButton* button : {w.okButton(), w.cancelButton(), w.helpButton()}) {
             QVERIFY(!button->isDefault());
             QVERIFY(!button->autoDefault());
         }
         // The links: right-aligned, blue, underlined.
-        for (QLabel* link : {w.label8(), w.label3()}) {
+        for (QLabel* link : {w.commandInfoLink(), w.argumentInfoLink()}) {
             QVERIFY(link->alignment() & Qt::AlignRight);
             QVERIFY(link->font().underline());
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -125,11 +125,11 @@ class ButtonPropertiesTest : public QObject {
             lines[lines.size() - 3] = "first\xB6second"; // its description
             f.writeMenu("orvamenu.ini", lines);
         });
-        QCOMPARE(d.window->text1(0)->text(), QString("Button 2"));
+        QCOMPARE(d.window->entryBox(0)->text(), QString("Button 2"));
         QCOMPARE(d.command(), QString("\\docs\\2.txt"));
-        QCOMPARE(d.window->text1(2)->text(), QString("%CD%:\\a"));
+        QCOMPARE(d.window->entryBox(2)->text(), QString("%CD%:\\a"));
         QCOMPARE(d.window->description()->toPlainText(), QString("first\nsecond"));
-        QVERIFY(d.window->check1()->isChecked());
+        QVERIFY(d.window->exitOnClickBox()->isChecked());
         // Nothing edited: the model keeps the record's own line breaks.
         QCOMPARE(d.model->entry().description, std::string("first\r\nsecond"));
     }
@@ -166,7 +166,7 @@ class ButtonPropertiesTest : public QObject {
 
     void okWithAnEmptyCaptionChangesNothing() {
         Dialog d;
-        d.window->text1(0)->clear();
+        d.window->entryBox(0)->clear();
         d.type(1, "/docs/a.txt");
         d.ok();
         QVERIFY(d.window->isVisible());
@@ -191,13 +191,13 @@ class ButtonPropertiesTest : public QObject {
         Dialog d;
         QVERIFY(d.active);
         d.type(1, "orva_01.ini");
-        d.window->text1(0)->setFocus();
+        d.window->entryBox(0)->setFocus();
         d.f.layer.answers = {false};
         d.ok();
         QVERIFY(d.window->isVisible());
         QCOMPARE(d.f.layer.shown.at(0).title, std::string("No Path Information"));
-        QCOMPARE(QApplication::focusWidget(), d.window->text1(1));
-        QCOMPARE(d.window->text1(1)->selectedText(), QString("orva_01.ini"));
+        QCOMPARE(QApplication::focusWidget(), d.window->entryBox(1));
+        QCOMPARE(d.window->entryBox(1)->selectedText(), QString("orva_01.ini"));
         QCOMPARE(d.button().command, std::string("\\docs\\2.txt"));
 
         d.f.layer.answers = {true};
@@ -208,8 +208,8 @@ class ButtonPropertiesTest : public QObject {
 
     void anEmptyCommandWithYesMakesAnExitButton() {
         Dialog d;
-        d.window->text1(1)->clear();
-        d.window->check1()->setChecked(false);
+        d.window->entryBox(1)->clear();
+        d.window->exitOnClickBox()->setChecked(false);
         d.f.layer.answers = {true};
         d.ok();
         QVERIFY(!d.window->isVisible());
@@ -221,12 +221,12 @@ class ButtonPropertiesTest : public QObject {
     void anEmptyCommandWithNoFocusesTheCommand() {
         Dialog d;
         QVERIFY(d.active);
-        d.window->text1(1)->clear();
-        d.window->text1(0)->setFocus();
+        d.window->entryBox(1)->clear();
+        d.window->entryBox(0)->setFocus();
         d.f.layer.answers = {false};
         d.ok();
         QVERIFY(d.window->isVisible());
-        QCOMPARE(QApplication::focusWidget(), d.window->text1(1));
+        QCOMPARE(QApplication::focusWidget(), d.window->entryBox(1));
     }
 
     void cancelAfterARefusedOkKeepsTheOldCommand() {
@@ -235,7 +235,7 @@ class ButtonPropertiesTest : public QObject {
         d.f.layer.answers = {false};
         d.ok();
         QCOMPARE(d.command(), QString("C:\\windows\\notepad.exe"));
-        d.window->command3()->click();
+        d.window->cancelButton()->click();
         QVERIFY(!d.window->isVisible());
         QCOMPARE(d.window->result(), int(QDialog::Rejected));
         QCOMPARE(d.button().command, std::string("\\docs\\2.txt"));
@@ -247,8 +247,8 @@ class ButtonPropertiesTest : public QObject {
         d.type(1, "\\docs\\readme.txt");
         // No box has a length limit.
         const QString longArgument = QString(40000, QChar('a'));
-        d.window->text1(2)->setText(longArgument);
-        d.window->check1()->setChecked(true);
+        d.window->entryBox(2)->setText(longArgument);
+        d.window->exitOnClickBox()->setChecked(true);
         d.window->description()->setPlainText("Opens the notes");
         d.ok();
         QVERIFY(!d.window->isVisible());
@@ -280,10 +280,10 @@ class ButtonPropertiesTest : public QObject {
 
     void enterAndEscapeNeitherConfirmNorCancel() {
         Dialog d;
-        d.window->text1(0)->setFocus();
-        QTest::keyClick(d.window->text1(0), Qt::Key_Return);
+        d.window->entryBox(0)->setFocus();
+        QTest::keyClick(d.window->entryBox(0), Qt::Key_Return);
         QVERIFY(d.window->isVisible());
-        QTest::keyClick(d.window->text1(0), Qt::Key_Escape);
+        QTest::keyClick(d.window->entryBox(0), Qt::Key_Escape);
         QVERIFY(d.window->isVisible());
         QVERIFY(d.f.layer.shown.empty());
     }
@@ -296,16 +296,16 @@ class ButtonPropertiesTest : public QObject {
                 writeBytes(f.dir.path() / "Back.BMP", "BM");
             },
             emptyCaption);
-        QCOMPARE(d.window->text1(0)->text(), QString("Back.BMP"));
+        QCOMPARE(d.window->entryBox(0)->text(), QString("Back.BMP"));
         Dialog none({}, emptyCaption);
-        QCOMPARE(none.window->text1(0)->text(), QString());
+        QCOMPARE(none.window->entryBox(0)->text(), QString());
     }
 
     void theLinksShowTheirQuickInfo() {
         Dialog d;
-        QTest::mouseClick(d.window->label8(), Qt::LeftButton);
-        QTest::mouseClick(d.window->label3(), Qt::LeftButton);
-        QTest::mouseClick(d.window->label3(), Qt::RightButton);
+        QTest::mouseClick(d.window->commandInfoLink(), Qt::LeftButton);
+        QTest::mouseClick(d.window->argumentInfoLink(), Qt::LeftButton);
+        QTest::mouseClick(d.window->argumentInfoLink(), Qt::RightButton);
         QCOMPARE(d.f.layer.shown.size(), std::size_t(2));
         QCOMPARE(d.f.layer.shown[0].text, quickInfoOnCommand());
         QCOMPARE(d.f.layer.shown[1].text, quickInfoOnArgument());
@@ -333,7 +333,7 @@ class ButtonPropertiesTest : public QObject {
                   << modal->findChild<QLabel*>("ClosingNote")->text();
             modal->findChild<QPushButton*>("Command1")->click();
         });
-        d.window->command2()->click();
+        d.window->helpButton()->click();
         QCOMPARE(title, QString("Quick Command Card"));
         QCOMPARE(cardPlace, QPoint(1024 - 437 - 5, 5)); // a 2-pixel frame on each side
         QCOMPARE(helps, 1);

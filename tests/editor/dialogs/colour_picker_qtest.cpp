@@ -69,25 +69,25 @@ class ColourPickerTest : public QObject {
         QCOMPARE(w.windowTitle(), QString("Color Picker"));
         QCOMPARE(w.size(), client);
         QCOMPARE(w.frameGeometry().width(), outerWidth);
-        QCOMPARE(w.picture1()->geometry(), QRect(0, 0, width, height));
-        QCOMPARE(w.label2()->geometry(), QRect(8, height + 8, 33, 33));
-        QCOMPARE(w.label1()->geometry(), QRect(48, height + 8, 249, 33));
-        QCOMPARE(w.label1()->text(),
+        QCOMPARE(w.picture()->geometry(), QRect(0, 0, width, height));
+        QCOMPARE(w.swatch()->geometry(), QRect(8, height + 8, 33, 33));
+        QCOMPARE(w.instructions()->geometry(), QRect(48, height + 8, 249, 33));
+        QCOMPARE(w.instructions()->text(),
                  QString("Just click the area of the picture you would like to set as the text "
                          "color."));
-        QCOMPARE(w.label2()->frameShape(), QFrame::Box);
-        QVERIFY(!w.label2()->autoFillBackground());
+        QCOMPARE(w.swatch()->frameShape(), QFrame::Box);
+        QVERIFY(!w.swatch()->autoFillBackground());
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     }
 
     void theSwatchFollowsThePointer() {
         Picker p;
-        QTest::mouseMove(p.window->picture1(), QPoint(10, 10));
-        QCOMPARE(p.window->label2()->palette().color(QPalette::Window), QColor(255, 128, 0));
-        QVERIFY(p.window->label2()->autoFillBackground());
-        QTest::mouseMove(p.window->picture1(), QPoint(20, 20));
-        QCOMPARE(p.window->label2()->palette().color(QPalette::Window), QColor(255, 255, 255));
+        QTest::mouseMove(p.window->picture(), QPoint(10, 10));
+        QCOMPARE(p.window->swatch()->palette().color(QPalette::Window), QColor(255, 128, 0));
+        QVERIFY(p.window->swatch()->autoFillBackground());
+        QTest::mouseMove(p.window->picture(), QPoint(20, 20));
+        QCOMPARE(p.window->swatch()->palette().color(QPalette::Window), QColor(255, 255, 255));
         QVERIFY(p.window->isVisible());
         QCOMPARE(p.textColour(), QColor(1, 2, 3));
     }
@@ -109,7 +109,7 @@ class ColourPickerTest : public QObject {
         QFETCH(QPoint, point);
         QFETCH(QColor, colour);
         Picker p;
-        QTest::mousePress(p.window->picture1(), Qt::MouseButton(button), {}, point);
+        QTest::mousePress(p.window->picture(), Qt::MouseButton(button), {}, point);
         QVERIFY(!p.window->isVisible());
         QCOMPARE(p.textColour(), colour);
         const CanvasState& s = p.f.model->canvas().state();
@@ -119,7 +119,7 @@ class ColourPickerTest : public QObject {
 
     void closingByTheFramePicksNothing() {
         Picker p;
-        QTest::mouseMove(p.window->picture1(), QPoint(10, 10));
+        QTest::mouseMove(p.window->picture(), QPoint(10, 10));
         p.window->close();
         QCOMPARE(p.textColour(), QColor(1, 2, 3));
         QVERIFY(!p.f.model->flags().modified);

@@ -105,36 +105,36 @@ class FormatTextAreaTest : public QObject {
                          ->palette()
                          .color(QPalette::Window),
                      pure[i]);
-            QCOMPARE(w.slideClr(i)->minimum(), 0);
-            QCOMPARE(w.slideClr(i)->maximum(), 255);
-            QCOMPARE(w.slideClr(i)->singleStep(), 1);
-            QCOMPARE(w.slideClr(i)->pageStep(), 1);
+            QCOMPARE(w.componentSlider(i)->minimum(), 0);
+            QCOMPARE(w.componentSlider(i)->maximum(), 255);
+            QCOMPARE(w.componentSlider(i)->singleStep(), 1);
+            QCOMPARE(w.componentSlider(i)->pageStep(), 1);
         }
-        QCOMPARE(w.combo1()->count(), 69);
-        QCOMPARE(w.combo1()->itemText(0), QString("4"));
-        QCOMPARE(w.combo1()->itemText(68), QString("72"));
-        QVERIFY(!w.combo1()->isEditable());
+        QCOMPARE(w.sizeList()->count(), 69);
+        QCOMPARE(w.sizeList()->itemText(0), QString("4"));
+        QCOMPARE(w.sizeList()->itemText(68), QString("72"));
+        QVERIFY(!w.sizeList()->isEditable());
         QCOMPARE(w.sampleLabel()->font().family(), QString("Liberation Sans"));
     }
 
     void opensOnTheTextAreasFormat() {
         Dialog d;
         FormatTextAreaWindow& w = *d.window;
-        QCOMPARE(w.combo1()->currentText(), QString("10")); // 9.75 rounds to 10
-        QVERIFY(w.oStyle(2)->isChecked());
-        QVERIFY(!w.oStyle(0)->isChecked());
-        QVERIFY(!w.check1()->isChecked());
-        QCOMPARE(w.slideClr(0)->value(), 20);
-        QCOMPARE(w.slideClr(1)->value(), 40);
-        QCOMPARE(w.slideClr(2)->value(), 60);
-        QCOMPARE(w.text1()->toPlainText(), QString("Welcome\nhere"));
+        QCOMPARE(w.sizeList()->currentText(), QString("10")); // 9.75 rounds to 10
+        QVERIFY(w.styleOption(2)->isChecked());
+        QVERIFY(!w.styleOption(0)->isChecked());
+        QVERIFY(!w.underlineBox()->isChecked());
+        QCOMPARE(w.componentSlider(0)->value(), 20);
+        QCOMPARE(w.componentSlider(1)->value(), 40);
+        QCOMPARE(w.componentSlider(2)->value(), 60);
+        QCOMPARE(w.defaultTextBox()->toPlainText(), QString("Welcome\nhere"));
         QCOMPARE(w.sampleLabel()->text(), QString("Hover"));
         const QFont font = w.sampleLabel()->font();
         QCOMPARE(font.pointSizeF(), 9.75);
         QVERIFY(font.italic());
         QVERIFY(!font.bold());
         QCOMPARE(w.sampleLabel()->palette().color(QPalette::WindowText), QColor(20, 40, 60));
-        QCOMPARE(w.shape2()->palette().color(QPalette::Window), QColor(20, 40, 60));
+        QCOMPARE(w.swatch()->palette().color(QPalette::Window), QColor(20, 40, 60));
     }
 
     void italicOnlyStaysItalicAfterOk() {
@@ -149,22 +149,22 @@ class FormatTextAreaTest : public QObject {
     void theSampleFollowsEveryControl() {
         Dialog d;
         FormatTextAreaWindow& w = *d.window;
-        w.combo1()->setCurrentText("14");
-        QTest::mouseClick(w.oStyle(3), Qt::LeftButton);
-        QTest::mouseClick(w.check1(), Qt::LeftButton);
-        w.slideClr(0)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        w.slideClr(1)->triggerAction(QAbstractSlider::SliderPageStepSub);
-        QCOMPARE(w.slideClr(0)->value(), 21); // arrow and page steps of 1
-        QCOMPARE(w.slideClr(1)->value(), 39);
+        w.sizeList()->setCurrentText("14");
+        QTest::mouseClick(w.styleOption(3), Qt::LeftButton);
+        QTest::mouseClick(w.underlineBox(), Qt::LeftButton);
+        w.componentSlider(0)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        w.componentSlider(1)->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(w.componentSlider(0)->value(), 21); // arrow and page steps of 1
+        QCOMPARE(w.componentSlider(1)->value(), 39);
         const QFont font = w.sampleLabel()->font();
         QCOMPARE(font.pointSizeF(), 14.25); // 19 pixels
         QVERIFY(font.bold());
         QVERIFY(font.italic());
         QVERIFY(font.underline());
         QCOMPARE(w.sampleLabel()->palette().color(QPalette::WindowText), QColor(21, 39, 60));
-        QCOMPARE(w.shape2()->palette().color(QPalette::Window), QColor(21, 39, 60));
+        QCOMPARE(w.swatch()->palette().color(QPalette::Window), QColor(21, 39, 60));
         // Typing a new default text leaves the sample as it is.
-        w.text1()->setPlainText("Other");
+        w.defaultTextBox()->setPlainText("Other");
         QCOMPARE(w.sampleLabel()->text(), QString("Hover"));
     }
 
@@ -173,14 +173,14 @@ class FormatTextAreaTest : public QObject {
         FormatTextAreaWindow& w = *d.window;
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (int i = 0; i < 3; ++i) {
-            QScrollBar* bar = w.slideClr(i);
-            const QColor before = w.shape2()->palette().color(QPalette::Window);
+            QScrollBar* bar = w.componentSlider(i);
+            const QColor before = w.swatch()->palette().color(QPalette::Window);
             const int value = bar->value();
             dragThumb(bar, 20, [&] {
                 // The thumb follows the pointer, the colour does not yet.
                 QVERIFY(bar->sliderPosition() > value);
                 QCOMPARE(bar->value(), value);
-                QCOMPARE(w.shape2()->palette().color(QPalette::Window), before);
+                QCOMPARE(w.swatch()->palette().color(QPalette::Window), before);
                 QCOMPARE(w.sampleLabel()->palette().color(QPalette::WindowText), before);
             });
             QVERIFY(bar->value() > value);
@@ -192,7 +192,7 @@ class FormatTextAreaTest : public QObject {
                 after.setGreen(bar->value());
             else
                 after.setBlue(bar->value());
-            QCOMPARE(w.shape2()->palette().color(QPalette::Window), after);
+            QCOMPARE(w.swatch()->palette().color(QPalette::Window), after);
             QCOMPARE(w.sampleLabel()->palette().color(QPalette::WindowText), after);
         }
     }
@@ -200,20 +200,20 @@ class FormatTextAreaTest : public QObject {
     void theInputBoxProposesTheCanvasValueNotTheMovedSlider() {
         Dialog d;
         FormatTextAreaWindow& w = *d.window;
-        w.slideClr(0)->setValue(100);
+        w.componentSlider(0)->setValue(100);
         d.f.layer.inputs = {""};
-        w.command3(0)->click();
+        w.componentButton(0)->click();
         QCOMPARE(d.f.layer.lastInputDefault, std::string("20"));
-        QCOMPARE(w.slideClr(0)->value(), 100);
+        QCOMPARE(w.componentSlider(0)->value(), 100);
 
         d.f.layer.inputs = {"13.5"};
-        w.command3(0)->click();
-        QCOMPARE(w.slideClr(0)->value(), 14);
-        QCOMPARE(w.shape2()->palette().color(QPalette::Window), QColor(14, 40, 60));
+        w.componentButton(0)->click();
+        QCOMPARE(w.componentSlider(0)->value(), 14);
+        QCOMPARE(w.swatch()->palette().color(QPalette::Window), QColor(14, 40, 60));
 
         d.f.layer.inputs = {"abc"};
-        w.command3(2)->click();
-        QCOMPARE(w.slideClr(2)->value(), 60);
+        w.componentButton(2)->click();
+        QCOMPARE(w.componentSlider(2)->value(), 60);
         QCOMPARE(d.f.layer.shown.back().text,
                  std::string("Entry must be a number between 0 and 255."));
         QVERIFY(w.isVisible());
@@ -222,15 +222,15 @@ class FormatTextAreaTest : public QObject {
     void okWritesTheFormatAndTheDefaultTextBack() {
         Dialog d;
         FormatTextAreaWindow& w = *d.window;
-        w.combo1()->setCurrentText("12");
-        QTest::mouseClick(w.oStyle(1), Qt::LeftButton);
-        QTest::mouseClick(w.check1(), Qt::LeftButton);
-        w.slideClr(1)->setValue(128);
-        w.text1()->clear();
-        w.text1()->setFocus();
-        QTest::keyClicks(w.text1(), "first");
-        QTest::keyClick(w.text1(), Qt::Key_Return);
-        QTest::keyClicks(w.text1(), "second");
+        w.sizeList()->setCurrentText("12");
+        QTest::mouseClick(w.styleOption(1), Qt::LeftButton);
+        QTest::mouseClick(w.underlineBox(), Qt::LeftButton);
+        w.componentSlider(1)->setValue(128);
+        w.defaultTextBox()->clear();
+        w.defaultTextBox()->setFocus();
+        QTest::keyClicks(w.defaultTextBox(), "first");
+        QTest::keyClick(w.defaultTextBox(), Qt::Key_Return);
+        QTest::keyClicks(w.defaultTextBox(), "second");
         QVERIFY(w.isVisible());
         w.okButton()->click();
         QVERIFY(!w.isVisible());
@@ -255,11 +255,11 @@ class FormatTextAreaTest : public QObject {
     void cancelChangesNothingAfterTheSampleChanged() {
         Dialog d;
         FormatTextAreaWindow& w = *d.window;
-        w.combo1()->setCurrentText("30");
-        QTest::mouseClick(w.oStyle(3), Qt::LeftButton);
-        QTest::mouseClick(w.check1(), Qt::LeftButton);
-        w.slideClr(0)->setValue(200);
-        w.text1()->setPlainText("Changed");
+        w.sizeList()->setCurrentText("30");
+        QTest::mouseClick(w.styleOption(3), Qt::LeftButton);
+        QTest::mouseClick(w.underlineBox(), Qt::LeftButton);
+        w.componentSlider(0)->setValue(200);
+        w.defaultTextBox()->setPlainText("Changed");
         w.cancelButton()->click();
         QVERIFY(!w.isVisible());
         const CanvasState& s = d.state();

@@ -217,7 +217,7 @@ TEST(EditorHistory, EachGestureIsOneStep) {
         {"handle resize",
          [](CanvasInteraction& c) {
              c.selectTextArea();
-             c.onHandlePress(4);
+             c.onHandlePress(SizingHandle::bottomRight);
              for (int i = 1; i <= 10; ++i)
                  c.onHandleMove(20 * i, 10 * i);
              c.onHandleRelease();

@@ -45,7 +45,7 @@ TEST(GestureBounds, EachGestureIsToldAtItsPressAndItsRelease) {
          {"+text", "-text"}},
         {"handle resize",
          [](auto& f) {
-             f.interaction.onHandlePress(5);
+             f.interaction.onHandlePress(SizingHandle::bottom);
              f.interaction.onHandleMove(0, 100);
              f.interaction.onHandleRelease();
          },
@@ -138,7 +138,7 @@ TEST(GestureBounds, APressDuringTheReleasesLayoutPassNeverNestsGestures) {
         if (pressed)
             return;
         pressed = true;
-        f.interaction.onHandlePress(0);
+        f.interaction.onHandlePress(SizingHandle::topLeft);
     };
     f.interaction.onButtonRelease(0, MouseButton::left);
     f.layer.onYield = nullptr;
@@ -146,21 +146,25 @@ TEST(GestureBounds, APressDuringTheReleasesLayoutPassNeverNestsGestures) {
     EXPECT_EQ(f.observer.calls, (Calls{"+strip", "-strip", "+handle"}));
     f.interaction.onHandleRelease();
     EXPECT_EQ(f.observer.calls, (Calls{"+strip", "-strip", "+handle", "-handle"}));
-    EXPECT_EQ(f.s().activeHandle, -1);
+    EXPECT_FALSE(f.s().activeHandle);
 }
 
 // --- Gestures in any order -----------------------------------------------
 
-// What must hold after any sequence: no timer left running, nothing held,
-// the gestures told in balanced pairs, no question nobody expected.
-void expectSettled(const InteractionFixture& f) {
-    EXPECT_EQ(f.interaction.state().timerInterval, 0);
+// What must hold after any sequence: no timer left running, nothing held
+// (moves over a button drag no strip), the gestures told in balanced pairs,
+// no question nobody expected.
+void expectSettled(InteractionFixture& f) {
     if (!f.timerCalls.empty()) {
         EXPECT_EQ(f.timerCalls.back(), 0);
     }
     EXPECT_EQ(f.interaction.state().borderedCell, -1);
-    EXPECT_EQ(f.interaction.state().pressButton, MouseButton::none);
-    EXPECT_EQ(f.s().activeHandle, -1);
+    EXPECT_FALSE(f.s().activeHandle);
+    const TwipRect before = f.slot(0);
+    for (int i = 0; i < 8; ++i)
+        f.interaction.onButtonMove(0, 9000, 9000);
+    EXPECT_EQ(f.slot(0).left, before.left);
+    EXPECT_EQ(f.slot(0).top, before.top);
     EXPECT_TRUE(f.layer.unexpected.empty());
     int open = 0;
     for (const auto& call : f.observer.calls) {
@@ -216,20 +220,22 @@ TEST(GestureOrder, StrayAndCrossedEventsNeverCrashOrLeaveATimerRunning) {
         {"a handle press while a button drags",
          [](auto& f) {
              f.interaction.onButtonPress(0, MouseButton::right, 10, 10);
-             f.interaction.onHandlePress(1);
-             EXPECT_FALSE(f.interaction.state().suppressClick);
+             f.interaction.onHandlePress(SizingHandle::top);
              for (int i = 0; i < 8; ++i)
                  f.interaction.onButtonMove(0, 300, 300);
              EXPECT_EQ(f.slot(0).left, 60);
              f.interaction.onButtonRelease(0, MouseButton::right);
              f.interaction.onHandleRelease();
+             // The lost release let go of the click, too.
+             f.interaction.onButtonClick(0);
+             EXPECT_EQ(f.propertiesOpened, std::vector<int>{0});
          }},
         {"a canvas press while a nudge cell is held",
          [](auto& f) {
              f.interaction.onNudgePress(5);
              f.interaction.onNudgeTick();
              f.interaction.onControlPress(MouseButton::left, 10, 10);
-             EXPECT_EQ(f.interaction.state().timerInterval, 0);
+             EXPECT_EQ(f.timerCalls, (std::vector<int>{40, 0}));
              f.interaction.onNudgeTick();
              EXPECT_EQ(f.slot(0).left, 75);
              f.interaction.onNudgeRelease(5);
@@ -239,7 +245,7 @@ TEST(GestureOrder, StrayAndCrossedEventsNeverCrashOrLeaveATimerRunning) {
          [](auto& f) {
              f.interaction.onNudgePress(5);
              f.interaction.onNudgePress(3);
-             EXPECT_EQ(f.interaction.state().timerInterval, 40);
+             EXPECT_EQ(f.timerCalls, (std::vector<int>{40, 0, 40}));
              f.interaction.onNudgeTick();
              EXPECT_EQ(f.slot(0).left, 45);
              f.interaction.onNudgeRelease(3);
@@ -263,23 +269,31 @@ TEST(GestureOrder, StrayAndCrossedEventsNeverCrashOrLeaveATimerRunning) {
              f.interaction.onNudgePress(5);
              f.interaction.onNudgeRelease(9);
              f.interaction.onNudgeRelease(-1);
-             EXPECT_EQ(f.interaction.state().timerInterval, 40);
+             // Cell 5 still repeats.
+             EXPECT_EQ(f.timerCalls, std::vector<int>{40});
+             f.interaction.onNudgeTick();
+             EXPECT_EQ(f.slot(0).left, 75);
              f.interaction.onNudgeRelease(5);
          }},
         {"cells and handles out of range",
          [](auto& f) {
              f.interaction.onNudgePress(-1);
              f.interaction.onNudgePress(9);
-             f.interaction.onHandlePress(8);
-             f.interaction.onHandlePress(-1);
+             f.interaction.onHandlePress(sizingHandle(8));
+             f.interaction.onHandlePress(sizingHandle(-1));
              f.interaction.onHandleMove(100, 100);
              f.interaction.onButtonPress(20, MouseButton::left, 1, 1);
              f.interaction.onButtonMove(-1, 1, 1);
              f.interaction.onButtonMove(20, 1, 1);
              f.interaction.onButtonClick(20);
              EXPECT_TRUE(f.propertiesOpened.empty());
-             EXPECT_EQ(f.interaction.state().moveCount, 0);
              EXPECT_TRUE(f.observer.calls.empty());
+             // The moves over no button did not count towards a drag.
+             f.interaction.onButtonPress(0, MouseButton::right, 10, 10);
+             for (int i = 0; i < 6; ++i)
+                 f.interaction.onButtonMove(0, 300, 300);
+             EXPECT_EQ(f.slot(0).left, 60);
+             f.interaction.onButtonRelease(0, MouseButton::right);
          }},
         {"the count lowered during a drag",
          [](auto& f) {
@@ -327,16 +341,27 @@ TEST(GestureOrder, CountersStopAtTheirLargestValue) {
     f.interaction.onNudgePress(5);
     for (int i = 0; i < 12; ++i)
         f.interaction.onNudgeTick();
-    EXPECT_EQ(f.interaction.state().nudgeTicks, 12);
+    EXPECT_EQ(f.slot(0).left, 60 + 4 * 15); // ticks 1, 10, 11 and 12
     f.interaction.onNudgeRelease(5);
-    EXPECT_EQ(f.interaction.state().nudgeTicks, 0);
-    // A press far outside any real element keeps a clamped whole twip.
-    f.interaction.onButtonPress(0, MouseButton::left, 1, 1e300);
-    EXPECT_EQ(f.interaction.state().pressY, 2147483647);
-    f.interaction.onButtonRelease(0, MouseButton::left);
-    f.interaction.onButtonPress(0, MouseButton::left, 1, -1e300);
-    EXPECT_EQ(f.interaction.state().pressY, -2147483647 - 1);
-    f.interaction.onButtonRelease(0, MouseButton::left);
+    // The next hold counts from its own first tick: one step, then a pause.
+    f.holdCell(5, 2);
+    EXPECT_EQ(f.slot(0).left, 60 + 5 * 15);
+    // A press far outside any real element is held at a clamped whole twip:
+    // a drag moves the strip by the pointer's way from there.
+    struct Far {
+        double pressY;
+        double moveY;
+    };
+    double top = f.slot(0).top;
+    for (const Far far : {Far{1e300, 2147483647.0 + 15}, Far{-1e300, -2147483648.0 - 15}}) {
+        SCOPED_TRACE(far.pressY);
+        f.interaction.onButtonPress(0, MouseButton::right, 1, far.pressY);
+        for (int i = 0; i < 7; ++i)
+            f.interaction.onButtonMove(0, 1, far.moveY);
+        top += far.moveY > 0 ? 15 : -15;
+        EXPECT_EQ(f.slot(0).top, top);
+        f.interaction.onButtonRelease(0, MouseButton::right);
+    }
 }
 
 } // namespace

@@ -62,7 +62,6 @@ class CanvasGesturesTest : public QObject {
         // Beyond 16 pixels: drag mode, nothing moves in this event.
         QTest::mouseMove(w, QPoint(70, 35));
         QCOMPARE(e.buttonTopLeft(0), QPoint(40, 30));
-        QCOMPARE(e.model->interaction().state().pressButton, MouseButton::right);
         // Over the second button: the first still gets the moves, as its
         // description in the text area shows.
         QTest::mouseMove(w, QPoint(70, 70));
@@ -85,7 +84,6 @@ class CanvasGesturesTest : public QObject {
         QVERIFY(asked.empty());
         QCOMPARE(e.buttonTopLeft(1), QPoint(140, 125));
         QVERIFY(e.model->flags().modified);
-        QVERIFY(!e.model->interaction().state().suppressClick);
         // So the next plain click opens the dialog again.
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(150, 130));
         QCOMPARE(asked, std::vector<int>{1});
@@ -154,7 +152,7 @@ class CanvasGesturesTest : public QObject {
         QTest::mouseMove(w, QPoint(300, 220));
         QVERIFY(e.canvas().textArea()->isVisible());
         QTest::mousePress(w, Qt::LeftButton, {}, QPoint(150, 100));
-        QVERIFY(e.canvas().handle(4)->isVisible());
+        QVERIFY(e.canvas().handle(SizingHandle::bottomRight)->isVisible());
         QVERIFY(e.canvas().textAreaFrame()->isVisible());
         QTest::mouseMove(w, QPoint(160, 104));
         QTest::mouseMove(w, QPoint(170, 108));
@@ -162,8 +160,8 @@ class CanvasGesturesTest : public QObject {
         QCOMPARE(e.canvas().textArea()->geometry(), QRect(36, 24, 184, 104));
         QVERIFY(e.model->flags().modified);
 
-        // Handle 4 sits 2 pixels up and left of the bottom right corner.
-        const QRect handle = e.canvas().handle(4)->geometry();
+        // The bottom-right handle sits 2 pixels up and left of the bottom right corner.
+        const QRect handle = e.canvas().handle(SizingHandle::bottomRight)->geometry();
         QCOMPARE(handle.topLeft(), QPoint(218, 126));
         QTest::mousePress(w, Qt::LeftButton, {}, handle.topLeft() + QPoint(1, 1));
         QTest::mouseMove(w, QPoint(260, 150));
@@ -171,9 +169,10 @@ class CanvasGesturesTest : public QObject {
         QTest::mouseMove(w, QPoint(290, 200));
         QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(290, 200));
         // Each move puts the handle's top-left corner under the pointer.
-        QCOMPARE(e.canvas().handle(4)->geometry().topLeft(), QPoint(290, 200));
+        QCOMPARE(e.canvas().handle(SizingHandle::bottomRight)->geometry().topLeft(),
+                 QPoint(290, 200));
         QCOMPARE(e.canvas().textArea()->geometry(), QRect(36, 24, 256, 178));
-        QCOMPARE(e.state().activeHandle, -1);
+        QVERIFY(!e.state().activeHandle);
     }
 
     void aRightClickOnTheTextAreaAsksForFormatAndTheBackgroundDeselects() {
@@ -183,7 +182,7 @@ class CanvasGesturesTest : public QObject {
         int formatAsked = 0;
         e.model->interaction().openFormatTextArea = [&] { ++formatAsked; };
         QTest::mousePress(w, Qt::RightButton, {}, QPoint(150, 100));
-        QVERIFY(e.canvas().handle(0)->isVisible());
+        QVERIFY(e.canvas().handle(SizingHandle::topLeft)->isVisible());
         QCOMPARE(formatAsked, 0);
         QTest::mouseRelease(w, Qt::RightButton, {}, QPoint(150, 100));
         QCOMPARE(formatAsked, 1);
@@ -192,7 +191,7 @@ class CanvasGesturesTest : public QObject {
 
         e.model->canvas().showText("About 2");
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(300, 220));
-        QVERIFY(!e.canvas().handle(0)->isVisible());
+        QVERIFY(!e.canvas().handle(SizingHandle::topLeft)->isVisible());
         QVERIFY(!e.canvas().textAreaFrame()->isVisible());
         QCOMPARE(e.state().labelText, std::string("Welcome"));
     }
@@ -249,7 +248,7 @@ class CanvasGesturesTest : public QObject {
         QVERIFY(!e.timer1()->isActive());
         QCOMPARE(e.f.layer.shown.size(), std::size_t(3));
         QCOMPARE(e.f.layer.shown[1].title, std::string("Find TextBox"));
-        QVERIFY(e.canvas().handle(0)->isVisible());
+        QVERIFY(e.canvas().handle(SizingHandle::topLeft)->isVisible());
         QCOMPARE(e.canvas().textArea()->geometry(), QRect(0, 0, 64, 64));
         QTest::mouseRelease(e.windows->gestures().nudge(4), Qt::LeftButton, {}, QPoint(8, 8));
         QVERIFY(!e.timer1()->isActive());

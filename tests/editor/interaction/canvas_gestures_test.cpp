@@ -45,12 +45,9 @@ TEST(ButtonGestures, APressBecomesADragOnlyBeyondSixteenPixels) {
         const double dx = double(c.dxPixels) * c.tpp;
         const double dy = double(c.dyPixels) * c.tpp;
         f.interaction.onButtonPress(0, MouseButton::left, 300, 150);
-        EXPECT_EQ(f.interaction.state().pressButton, MouseButton::left);
         // The pointer keeps its place over the button after every move.
         for (int move = 1; move <= 7; ++move) {
             f.interaction.onButtonMove(0, 300 + dx, 150 + dy);
-            EXPECT_EQ(f.interaction.state().pressButton,
-                      c.drags ? MouseButton::right : MouseButton::left);
             // The move that turns a press into a drag moves nothing, nor do
             // the moves up to the sixth.
             if (move < 7) {
@@ -59,11 +56,12 @@ TEST(ButtonGestures, APressBecomesADragOnlyBeyondSixteenPixels) {
         }
         EXPECT_EQ(f.slot(0).left, c.drags ? left + dx : left);
         EXPECT_EQ(f.slot(0).top, c.drags ? top + dy : top);
-        EXPECT_EQ(f.interaction.state().suppressClick, c.drags);
         f.interaction.onButtonRelease(0, MouseButton::left);
         f.interaction.onButtonClick(0);
         EXPECT_EQ(f.propertiesOpened, c.drags ? std::vector<int>{} : std::vector<int>{0});
-        EXPECT_FALSE(f.interaction.state().suppressClick);
+        // The click that ended a drag was the only one it swallowed.
+        f.interaction.onButtonClick(0);
+        EXPECT_EQ(f.propertiesOpened, (c.drags ? std::vector<int>{0} : std::vector<int>{0, 0}));
     }
 }
 
@@ -74,27 +72,31 @@ TEST(ButtonGestures, AStripDragWaitsForTheSeventhMoveSinceTheLastRelease) {
     for (int i = 0; i < 3; ++i)
         f.interaction.onButtonMove(1, 300, 150);
     f.interaction.onButtonRelease(1, MouseButton::right);
-    EXPECT_EQ(f.interaction.state().moveCount, 0);
 
     f.interaction.onButtonPress(1, MouseButton::right, 300, 150);
     for (int move = 1; move <= 6; ++move) {
         f.interaction.onButtonMove(1, 300 + 30.0 * move, 150 + 15.0 * move);
         EXPECT_EQ(f.slot(0).left, kSlot0Left) << "move " << move;
-        EXPECT_EQ(f.interaction.state().moveCount, move);
+        EXPECT_EQ(f.slot(0).top, kSlot0Top) << "move " << move;
     }
     // The seventh move catches up with the pointer at once.
     f.interaction.onButtonMove(1, 300 + 210, 150 + 105);
     EXPECT_EQ(f.slot(0).left, kSlot0Left + 210);
     EXPECT_EQ(f.slot(0).top, kSlot0Top + 105);
     EXPECT_EQ(f.slot(1).top, kSlot1Top + 105);
-    EXPECT_EQ(f.interaction.state().dragRepaintCount, 1);
+    // It is the drag's first move of the strip: the canvas is repainted at
+    // once on the twenty-first.
+    for (int move = 2; move <= 21; ++move) {
+        EXPECT_EQ(f.repaints, 0) << "strip move " << move;
+        f.interaction.onButtonMove(1, 300 + 210, 150 + 105);
+    }
+    EXPECT_EQ(f.repaints, 1);
 }
 
 TEST(ButtonGestures, MovesOverButtonsCountWithoutAPress) {
     InteractionFixture f;
     for (int i = 0; i < 7; ++i)
         f.interaction.onButtonMove(2, 10, 10);
-    EXPECT_EQ(f.interaction.state().moveCount, 7);
     // A right press after seven hovering moves drags from its first move.
     f.interaction.onButtonPress(2, MouseButton::right, 10, 10);
     f.interaction.onButtonMove(2, 40, 25);
@@ -105,18 +107,22 @@ TEST(ButtonGestures, MovesOverButtonsCountWithoutAPress) {
 TEST(ButtonGestures, ARightPressSuppressesTheClickUntilItsRelease) {
     InteractionFixture f;
     f.interaction.onButtonPress(0, MouseButton::right, 100, 100.5);
-    EXPECT_TRUE(f.interaction.state().suppressClick);
-    EXPECT_EQ(f.interaction.state().pressButton, MouseButton::right);
-    EXPECT_EQ(f.interaction.state().pressX, 100);
-    EXPECT_EQ(f.interaction.state().pressY, 100); // half to the even neighbour
+    // The press is held at (100, 100): its y to the even neighbour.
+    for (int move = 1; move <= 7; ++move)
+        f.interaction.onButtonMove(0, 130, 130);
+    EXPECT_EQ(f.slot(0).left, kSlot0Left + 30);
+    EXPECT_EQ(f.slot(0).top, kSlot0Top + 30);
     f.interaction.onButtonRelease(0, MouseButton::right);
-    EXPECT_FALSE(f.interaction.state().suppressClick);
-    EXPECT_EQ(f.interaction.state().pressButton, MouseButton::none);
-    EXPECT_EQ(f.interaction.state().pressX, 0);
-    EXPECT_EQ(f.interaction.state().pressY, 0);
-    EXPECT_TRUE(f.propertiesOpened.empty());
     // The release ran the layout pass.
     EXPECT_TRUE(f.flags.modified);
+    // After the release, moves drag nothing and a click opens the dialog.
+    for (int move = 1; move <= 7; ++move)
+        f.interaction.onButtonMove(0, 400, 400);
+    EXPECT_EQ(f.slot(0).left, kSlot0Left + 30);
+    EXPECT_EQ(f.slot(0).top, kSlot0Top + 30);
+    EXPECT_TRUE(f.propertiesOpened.empty());
+    f.interaction.onButtonClick(0);
+    EXPECT_EQ(f.propertiesOpened, std::vector<int>{0});
 }
 
 TEST(ButtonGestures, AMiddlePressNeitherDragsNorOpensTheDialog) {
@@ -124,7 +130,6 @@ TEST(ButtonGestures, AMiddlePressNeitherDragsNorOpensTheDialog) {
     f.interaction.onButtonPress(0, MouseButton::middle, 100, 100);
     for (int i = 0; i < 10; ++i)
         f.interaction.onButtonMove(0, 100 + 600.0 * i, 100);
-    EXPECT_EQ(f.interaction.state().pressButton, MouseButton::middle);
     EXPECT_EQ(f.slot(0).left, kSlot0Left);
     f.interaction.onButtonRelease(0, MouseButton::middle);
     EXPECT_TRUE(f.propertiesOpened.empty());
@@ -163,8 +168,8 @@ TEST(ButtonGestures, ALongDragRepaintsTheCanvasEveryTwentyOneMoves) {
     f.interaction.onButtonPress(0, MouseButton::right, 100, 100);
     for (int i = 0; i < 6; ++i)
         f.interaction.onButtonMove(0, 100, 100);
-    // {strip moves so far, repaints, count kept}
-    const int expected[][3] = {{20, 0, 20}, {21, 1, 0}, {41, 1, 20}, {42, 2, 0}};
+    // {strip moves so far, repaints}
+    const int expected[][2] = {{20, 0}, {21, 1}, {41, 1}, {42, 2}};
     int moves = 0;
     for (const auto& e : expected) {
         while (moves < e[0]) {
@@ -172,7 +177,6 @@ TEST(ButtonGestures, ALongDragRepaintsTheCanvasEveryTwentyOneMoves) {
             ++moves;
         }
         EXPECT_EQ(f.repaints, e[1]) << "after " << moves;
-        EXPECT_EQ(f.interaction.state().dragRepaintCount, e[2]) << "after " << moves;
     }
 }
 
@@ -191,7 +195,9 @@ TEST(ButtonGestures, AClickSelectsTheSlotAndMarksTheMenuModified) {
     EXPECT_EQ(g.interaction.selectedSlot(), 1);
     EXPECT_TRUE(g.flags.modified);
     EXPECT_TRUE(g.propertiesOpened.empty());
-    EXPECT_FALSE(g.interaction.state().suppressClick);
+    // Only that one click was swallowed.
+    g.interaction.onButtonClick(1);
+    EXPECT_EQ(g.propertiesOpened, std::vector<int>{1});
 }
 
 TEST(ButtonGestures, SelectButtonTakesOnlyExistingSlots) {
@@ -214,7 +220,7 @@ TEST(TextAreaGestures, MovingKeepsTheWidthExactlyAndTheHeightToAWholeTwip) {
     f.interaction.onTextAreaPress(MouseButton::left, 300, 200.5);
     EXPECT_TRUE(f.s().handlesVisible);
     EXPECT_TRUE(f.s().frameVisible);
-    EXPECT_EQ(f.interaction.state().pressY, 200);
+    // The press is held at y 200, its half to the even neighbour.
     f.interaction.onTextAreaMove(450, 380);
     EXPECT_EQ(f.edges(), (std::vector<double>{1150.25, 680, 4150.75, 1881}));
     EXPECT_EQ(f.s().label.left, 1150.25);
@@ -224,10 +230,11 @@ TEST(TextAreaGestures, MovingKeepsTheWidthExactlyAndTheHeightToAWholeTwip) {
     f.interaction.onTextAreaMove(290, 190);
     EXPECT_EQ(f.edges(), (std::vector<double>{1140.25, 670, 4140.75, 1871}));
     f.interaction.onTextAreaRelease();
-    EXPECT_EQ(f.interaction.state().pressX, 0);
-    EXPECT_EQ(f.interaction.state().pressY, 0);
     EXPECT_TRUE(f.flags.modified);
     EXPECT_EQ(f.formatOpened, 0);
+    // After the release a move moves nothing.
+    f.interaction.onTextAreaMove(600, 600);
+    EXPECT_EQ(f.edges(), (std::vector<double>{1140.25, 670, 4140.75, 1871}));
 }
 
 TEST(TextAreaGestures, AMoveWithoutAPressOnlyShowsTheDefaultText) {
@@ -243,13 +250,11 @@ TEST(TextAreaGestures, ARightPressSelectsAndItsReleaseOpensFormatTextArea) {
     InteractionFixture f;
     f.interaction.onTextAreaPress(MouseButton::right, 300, 300);
     EXPECT_TRUE(f.s().handlesVisible);
-    EXPECT_EQ(f.interaction.state().pressX, -2);
     f.interaction.onTextAreaMove(900, 900);
     EXPECT_EQ(f.edges(), (std::vector<double>{1500, 1500, 4500, 3000}));
     EXPECT_EQ(f.formatOpened, 0);
     f.interaction.onTextAreaRelease();
     EXPECT_EQ(f.formatOpened, 1);
-    EXPECT_EQ(f.interaction.state().pressX, 0);
     EXPECT_FALSE(f.flags.modified);
     EXPECT_TRUE(f.observer.calls.empty());
     // A stray second release opens nothing more.
@@ -266,7 +271,7 @@ TEST(TextAreaGestures, OnlyABackgroundClickOrAControlPressDeselects) {
         {"deselect", [](CanvasInteraction& i) { i.deselectTextArea(); }},
         {"button press", [](CanvasInteraction& i) { i.onButtonPress(0, MouseButton::left, 5, 5); }},
         {"button click", [](CanvasInteraction& i) { i.onButtonClick(0); }},
-        {"handle press", [](CanvasInteraction& i) { i.onHandlePress(3); }},
+        {"handle press", [](CanvasInteraction& i) { i.onHandlePress(SizingHandle::right); }},
         {"nudge hold",
          [](CanvasInteraction& i) {
              i.onNudgePress(1);
@@ -294,15 +299,15 @@ TEST(TextAreaGestures, SelectingPlacesTheTextAreaFirst) {
     f.model.setTextRect(150, 300, 900, 600);
     f.interaction.selectTextArea();
     EXPECT_EQ(f.s().label.left, 150);
-    EXPECT_EQ(f.s().handles[4].left, 870);
-    EXPECT_EQ(f.s().handles[4].top, 570);
+    EXPECT_EQ(f.s().handle(SizingHandle::bottomRight).left, 870);
+    EXPECT_EQ(f.s().handle(SizingHandle::bottomRight).top, 570);
     EXPECT_TRUE(f.s().handlesVisible);
 }
 
 // --- Resizing with the handles -------------------------------------------
 
 struct HandleCase {
-    int handle;
+    SizingHandle handle;
     std::vector<double> edges; // left, top, right, bottom after the move
 };
 
@@ -312,13 +317,17 @@ TEST(HandleGestures, EachHandleMovesItsEdgesToThePointerPlusTwoPixels) {
     // A move by (100.4, 60.6) puts an edge at the handle + 130.4 across, and
     // + 91 (90.6 to a whole twip) down.
     const HandleCase cases[] = {
-        {0, {1600.4, 1561, 4500, 3000}}, {1, {1500, 1561, 4500, 3000}},
-        {2, {1500, 1561, 4600.4, 3000}}, {3, {1500, 1500, 4600.4, 3000}},
-        {4, {1500, 1500, 4600.4, 3061}}, {5, {1500, 1500, 4500, 3061}},
-        {6, {1600.4, 1500, 4500, 3061}}, {7, {1600.4, 1500, 4500, 3000}},
+        {SizingHandle::topLeft, {1600.4, 1561, 4500, 3000}},
+        {SizingHandle::top, {1500, 1561, 4500, 3000}},
+        {SizingHandle::topRight, {1500, 1561, 4600.4, 3000}},
+        {SizingHandle::right, {1500, 1500, 4600.4, 3000}},
+        {SizingHandle::bottomRight, {1500, 1500, 4600.4, 3061}},
+        {SizingHandle::bottom, {1500, 1500, 4500, 3061}},
+        {SizingHandle::bottomLeft, {1600.4, 1500, 4500, 3061}},
+        {SizingHandle::left, {1600.4, 1500, 4500, 3000}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.handle);
+        SCOPED_TRACE(handleIndex(c.handle));
         InteractionFixture f;
         f.interaction.selectTextArea();
         f.interaction.onHandlePress(c.handle);
@@ -330,22 +339,22 @@ TEST(HandleGestures, EachHandleMovesItsEdgesToThePointerPlusTwoPixels) {
             EXPECT_DOUBLE_EQ(edges[e], c.edges[e]) << "edge " << e;
         EXPECT_DOUBLE_EQ(f.s().label.width, c.edges[2] - c.edges[0]);
         f.interaction.onHandleRelease();
-        EXPECT_EQ(f.s().activeHandle, -1);
+        EXPECT_FALSE(f.s().activeHandle);
         f.interaction.onHandleMove(500, 500);
         EXPECT_EQ(f.edges(), edges);
     }
 }
 
-TEST(HandleGestures, HandleFourDraggedPastHandleZeroStopsTwoPixelsShort) {
+TEST(HandleGestures, TheBottomRightHandleDraggedPastTheTopLeftStopsTwoPixelsShort) {
     for (const int tpp : {15, 12}) {
         SCOPED_TRACE(tpp);
         InteractionFixture f(tpp);
         const double m = 2.0 * tpp;
-        f.interaction.onHandlePress(4);
-        // Handle 4 stands at (4500 - m, 3000 - m). The first move is taken.
+        f.interaction.onHandlePress(SizingHandle::bottomRight);
+        // The bottom-right handle stands at (4500 - m, 3000 - m). The first move is taken.
         f.interaction.onHandleMove(-1500, -750);
         EXPECT_EQ(f.edges(), (std::vector<double>{1500, 1500, 3000, 2250}));
-        // Past handle 0: both edges would come within m of the opposite one.
+        // Past the top-left handle: both edges would come within m of the opposite one.
         f.interaction.onHandleMove(-1500, -750);
         EXPECT_EQ(f.edges(), (std::vector<double>{1500, 1500, 3000, 2250}));
         // Exactly m from the opposite edges: still refused.
@@ -359,10 +368,10 @@ TEST(HandleGestures, HandleFourDraggedPastHandleZeroStopsTwoPixelsShort) {
     }
 }
 
-TEST(HandleGestures, HandleZeroStopsTwoPixelsShortOfTheRightAndBottom) {
+TEST(HandleGestures, TheTopLeftHandleStopsTwoPixelsShortOfTheRightAndBottom) {
     InteractionFixture f;
-    f.interaction.onHandlePress(0);
-    // Handle 0 at (1470, 1470): P = 1470 + x + 30.
+    f.interaction.onHandlePress(SizingHandle::topLeft);
+    // The top-left handle at (1470, 1470): P = 1470 + x + 30.
     f.interaction.onHandleMove(4500 - 30 - 1500, 3000 - 30 - 1500);
     EXPECT_EQ(f.edges(), (std::vector<double>{1500, 1500, 4500, 3000}));
     f.interaction.onHandleMove(4500 - 31 - 1500, 3000 - 31 - 1500);
@@ -375,9 +384,8 @@ TEST(ControlGestures, ALeftDragMovesTheControlAndYieldsOncePerMove) {
     InteractionFixture f;
     f.model.setControlPosition(300, 450);
     f.model.placeControl(300, 450);
+    // The press is held at (60, 90): its y to the even neighbour.
     f.interaction.onControlPress(MouseButton::left, 60, 90.5);
-    EXPECT_EQ(f.interaction.state().controlPressX, 60);
-    EXPECT_EQ(f.interaction.state().controlPressY, 90);
     const int yields = f.layer.yields;
     f.interaction.onControlMove(160.5, 40);
     EXPECT_EQ(f.s().controlLeft, 400.5);
@@ -389,8 +397,6 @@ TEST(ControlGestures, ALeftDragMovesTheControlAndYieldsOncePerMove) {
     EXPECT_EQ(f.s().control.left, 400.5);
     EXPECT_EQ(f.s().control.top, 400);
     f.interaction.onControlRelease();
-    EXPECT_EQ(f.interaction.state().controlPressX, 0);
-    EXPECT_EQ(f.interaction.state().controlPressY, 0);
     f.interaction.onControlMove(500, 500);
     EXPECT_EQ(f.s().control.left, 400.5);
     EXPECT_TRUE(f.flags.modified);
@@ -450,21 +456,22 @@ TEST(NudgePad, AHeldCellMovesSlotZeroOnTheFirstTickAndFromTheTenth) {
         SCOPED_TRACE(::testing::Message() << "cell " << c.cell << ", " << c.ticks << " ticks");
         InteractionFixture f;
         f.interaction.onNudgePress(c.cell);
-        EXPECT_EQ(f.interaction.state().timerInterval, 40);
+        EXPECT_EQ(f.timerCalls, std::vector<int>{40});
         EXPECT_EQ(f.interaction.state().borderedCell, c.cell);
-        EXPECT_EQ(f.interaction.state().nudgeDirection, c.cell);
         for (int i = 0; i < c.ticks; ++i)
             f.interaction.onNudgeTick();
-        EXPECT_EQ(f.interaction.state().nudgeTicks, c.ticks);
         EXPECT_EQ(f.slot(0).left, kSlot0Left + 15.0 * c.dxPixels);
         EXPECT_EQ(f.slot(0).top, kSlot0Top + 15.0 * c.dyPixels);
         // Only slot 0 moves until the release.
         EXPECT_EQ(f.slot(1).top, kSlot1Top);
         f.interaction.onNudgeRelease(c.cell);
-        EXPECT_EQ(f.interaction.state().timerInterval, 0);
         EXPECT_EQ(f.timerCalls, (std::vector<int>{40, 0}));
         EXPECT_EQ(f.interaction.state().borderedCell, -1);
-        EXPECT_EQ(f.interaction.state().nudgeTicks, 0);
+        // A tick that comes late moves nothing.
+        const TwipRect released = f.slot(0);
+        f.interaction.onNudgeTick();
+        EXPECT_EQ(f.slot(0).left, released.left);
+        EXPECT_EQ(f.slot(0).top, released.top);
         EXPECT_EQ(f.slot(1).top, f.slot(0).top + 450);
         EXPECT_EQ(f.slot(1).left, f.slot(0).left);
         EXPECT_TRUE(f.flags.modified);
@@ -510,7 +517,6 @@ TEST(NudgePad, TheCentreCellAsksThreeQuestionsEachActingAlone) {
         EXPECT_TRUE(f.layer.unexpected.empty());
         EXPECT_EQ(f.interaction.state().borderedCell, -1);
         // No repeat timer for the centre: it would only tick on.
-        EXPECT_EQ(f.interaction.state().timerInterval, 0);
         EXPECT_TRUE(f.timerCalls.empty());
 
         EXPECT_EQ(f.slot(0).left, c.buttonsHome ? 0 : kSlot0Left);
@@ -537,7 +543,7 @@ TEST(NudgePad, TheCentreCellAsksThreeQuestionsEachActingAlone) {
         f.interaction.onNudgeTick();
         EXPECT_EQ(f.flags.modified, changed);
         EXPECT_EQ(f.slot(0).left, c.buttonsHome ? 0 : kSlot0Left);
-        EXPECT_EQ(f.interaction.state().nudgeTicks, 0);
+        EXPECT_EQ(f.slot(0).top, c.buttonsHome ? 0 : kSlot0Top);
     }
 }
 
@@ -561,7 +567,8 @@ TEST(ModifiedFlag, SetByTheGesturesThatChangeTheMenuOnly) {
          },
          true},
         {"moves over a button", [](auto& f) { f.interaction.onButtonMove(0, 5, 5); }, false},
-        {"handle press", [](auto& f) { f.interaction.onHandlePress(2); }, true},
+        {"handle press", [](auto& f) { f.interaction.onHandlePress(SizingHandle::topRight); },
+         true},
         {"text area moved",
          [](auto& f) {
              f.interaction.onTextAreaPress(MouseButton::left, 30, 30);

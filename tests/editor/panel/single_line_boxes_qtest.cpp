@@ -4,10 +4,10 @@
 
 #include "editor/dialogs/button_properties_window.h"
 #include "tests/editor/editor_windows_fixture.h"
+#include "tests/support/box_pastes.h"
 #include "tests/support/window_test_main.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QtTest>
 #include <memory>
@@ -42,33 +42,17 @@ class SingleLineBoxesTest : public QObject {
 
   private slots:
     void pasteIntoEveryBox_data() {
-        QTest::addColumn<QString>("before"); // "|" marks the cursor
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<int>("cursor");
-        // The whole table of pastes is tried on one box made this way, in the
-        // platform's tests; here each box takes a break into its middle and a
-        // megabyte of lines, and hands on what it shows.
-        const struct {
-            const char* what;
-            QString before, pasted, after;
-            int cursor;
-        } pastes[] = {
-            {"into the middle", "ab|cd", "x\r\ny", "abx ycd", 5},
-            {"a megabyte of lines", "|", QString("a\r\n").repeated(1 << 18),
-             QString("a ").repeated(1 << 18), 1 << 19},
-        };
+        std::vector<const char*> names;
         for (const Box& box : kBoxes)
-            for (const auto& p : pastes)
-                QTest::addRow("%s: %s", box.name, p.what)
-                    << p.before << p.pasted << p.after << p.cursor;
+            names.push_back(box.name);
+        addBoxPasteRows(names);
     }
     void pasteIntoEveryBox() {
         QFETCH(QString, before);
         QFETCH(QString, pasted);
         QFETCH(QString, after);
         QFETCH(int, cursor);
-        const QString boxName = QString(QTest::currentDataTag()).section(':', 0, 0);
+        const QString boxName = pastedBoxName();
         const Box* box = nullptr;
         for (const Box& b : kBoxes)
             if (boxName == b.name)
@@ -91,10 +75,7 @@ class SingleLineBoxesTest : public QObject {
         QVERIFY(line);
         line->setFocus();
 
-        line->setText(QString(before).remove('|'));
-        line->setCursorPosition(int(before.indexOf('|')));
-        QApplication::clipboard()->setText(pasted);
-        QTest::keySequence(line, QKeySequence::Paste);
+        pasteInto(line, before, pasted);
 
         QCOMPARE(line->text().size(), after.size());
         QCOMPARE(line->text(), after);

@@ -57,7 +57,7 @@ struct PreviewEditor {
         editor = std::make_unique<orv::EditorModel>(layer, directory.path().toStdString(),
                                                     kTwipsPerPixel);
         windows = std::make_unique<orv::EditorWindows>(*editor);
-        list = windows->panel().combo1();
+        list = windows->panel().animationList();
     }
     ~PreviewEditor() { windows.reset(); }
 

@@ -9,11 +9,11 @@
 #include "wizard/files/file_location_dialog.h"
 #include "wizard/pages/text_pages.h"
 
+#include "tests/support/box_pastes.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/window_test_main.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -38,42 +38,16 @@ class SingleLineBoxesTest : public QObject {
   private:
     QTemporaryDir m_directory;
 
-    // Pastes `pasted` into `line` at the cursor that "|" marks in `before`.
-    static void paste(QLineEdit* line, const QString& before, const QString& pasted) {
-        line->setText(QString(before).remove('|'));
-        line->setCursorPosition(int(before.indexOf('|')));
-        QApplication::clipboard()->setText(pasted);
-        QTest::keySequence(line, QKeySequence::Paste);
-    }
-
   private slots:
     void pasteIntoEveryBox_data() {
-        QTest::addColumn<QString>("before"); // "|" marks the cursor
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<int>("cursor");
-        // The whole table of pastes is tried on one box made this way, in the
-        // platform's tests; here each box takes a break into its middle and a
-        // megabyte of lines, and hands on what it shows.
-        const struct {
-            const char* what;
-            QString before, pasted, after;
-            int cursor;
-        } pastes[] = {
-            {"into the middle", "ab|cd", "x\r\ny", "abx ycd", 5},
-            {"a megabyte of lines", "|", QString("a\r\n").repeated(1 << 18),
-             QString("a ").repeated(1 << 18), 1 << 19},
-        };
-        for (const char* box : kBoxes)
-            for (const auto& p : pastes)
-                QTest::addRow("%s: %s", box, p.what) << p.before << p.pasted << p.after << p.cursor;
+        testing::addBoxPasteRows({std::begin(kBoxes), std::end(kBoxes)});
     }
     void pasteIntoEveryBox() {
         QFETCH(QString, before);
         QFETCH(QString, pasted);
         QFETCH(QString, after);
         QFETCH(int, cursor);
-        const QString box = QString(QTest::currentDataTag()).section(':', 0, 0);
+        const QString box = testing::pastedBoxName();
         const DriveTable drives({{"C:", m_directory.path(), ""}});
 
         if (box == "input box") {
@@ -83,7 +57,7 @@ class SingleLineBoxesTest : public QObject {
             testing::answerNextModal([&](QWidget* modal) {
                 auto* line = modal->findChild<QLineEdit*>();
                 QVERIFY(line);
-                paste(line, before, pasted);
+                testing::pasteInto(line, before, pasted);
                 shown = line->text();
                 shownCursor = line->cursorPosition();
                 static_cast<QDialog*>(modal)->accept();
@@ -112,7 +86,7 @@ class SingleLineBoxesTest : public QObject {
             line = wizard->findChild<QLineEdit*>(box);
         }
         QVERIFY(line);
-        paste(line, before, pasted);
+        testing::pasteInto(line, before, pasted);
 
         QCOMPARE(line->text().size(), after.size());
         QCOMPARE(line->text(), after);

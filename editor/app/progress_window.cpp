@@ -1,4 +1,4 @@
-#include "editor/check/progress_window.h"
+#include "editor/app/progress_window.h"
 
 #include "platform/system/clock.h"
 
