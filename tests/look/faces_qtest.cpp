@@ -3,8 +3,8 @@
 // pixels here), the buttons of the canvas and the test run included, as the
 // player draws its buttons; none takes the desktop's face.
 
+#include "editor/app/progress_window.h"
 #include "editor/check/findings_window.h"
-#include "editor/check/progress_window.h"
 #include "editor/dialogs/open_dialog.h"
 #include "editor/tryout/tryout_window.h"
 #include "platform/widgets/classic_style.h"
