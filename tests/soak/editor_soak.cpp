@@ -1,18 +1,21 @@
 // Random gestures over the Menu Editor's real windows: the panel, the canvas
 // and every dialog they open, with each message, question and input box
 // answered at random. After every gesture: no hang, no timer left running,
-// and each save that said "Menu Saved" holds what the windows showed.
+// each save that said "Menu Saved" holds what the windows showed, and each
+// disc image that F7 said it wrote holds the set's files as saved.
 //
 //   editor_soak [--seeds 1,2,5-9] [--events N] [--seconds S] [--verbose]
 
 #include "core/file_names.h"
 #include "core/menu_file.h"
+#include "disc/disc_tree.h"
 #include "editor/app/editor_messages.h"
 #include "editor/app/editor_model.h"
 #include "editor/app/editor_windows.h"
 #include "editor/canvas/canvas_window.h"
 #include "editor/check/findings_window.h"
 #include "editor/check/menu_tools.h"
+#include "editor/disc/disc_image_maker.h"
 #include "editor/panel/panel_window.h"
 #include "editor/tryout/tryout_window.h"
 #include "platform/system/clock.h"
@@ -24,13 +27,17 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -46,10 +53,11 @@ std::string fileBytes(const std::string& path) {
     return file.readAll().toStdString();
 }
 
-// Every file of the menu set, by name, with its bytes.
+// Every file of the menu set, by name, with its bytes (a save may name a
+// hidden one).
 std::map<QString, std::string> setFiles(const QString& directory) {
     std::map<QString, std::string> files;
-    for (const QString& name : QDir(directory).entryList(QDir::Files))
+    for (const QString& name : QDir(directory).entryList(QDir::Files | QDir::Hidden))
         files[name] = fileBytes((directory + "/" + name).toStdString());
     return files;
 }
@@ -72,6 +80,52 @@ std::string changedFiles(const std::map<QString, std::string>& before,
     }
     return names;
 }
+
+// Every file under `directory`, by its path there, with its bytes.
+std::map<QString, std::string> treeFiles(const QString& directory) {
+    std::map<QString, std::string> files;
+    QDirIterator walk(directory, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        files[QDir(directory).relativeFilePath(path)] = fileBytes(path.toStdString());
+    }
+    return files;
+}
+
+// F7's save dialog, answered at random: cancelled, a place in the set's
+// folder (which F7 refuses), or an image beside the others.
+class DiscAnswerLayer : public RandomAnswerLayer {
+  public:
+    DiscAnswerLayer(SoakRandom& random, QString setFolder, QString imageFolder)
+        : RandomAnswerLayer(random), m_random(random), m_setFolder(std::move(setFolder)),
+          m_imageFolder(std::move(imageFolder)) {}
+
+    std::string chooseSaveFile(const std::string& title, const std::string& suggestedPath,
+                               const std::string&) override {
+        shown.push_back({Kind::chooseSaveFile, suggestedPath, title, MessageIcon::none});
+        const int kind = m_random.below(10);
+        if (kind < 2)
+            return {};
+        if (kind < 3)
+            return (m_setFolder + "/inside.iso").toStdString();
+        return (m_imageFolder + "/disc" + QString::number(m_random.below(3)) + ".iso")
+            .toStdString();
+    }
+
+    bool ask(const std::string& text, const std::string& title, MessageIcon icon) override {
+        const bool yes = RandomAnswerLayer::ask(text, title, icon);
+        if (text == DiscImageModel::kPutPlayer)
+            playerAsked = yes;
+        return yes;
+    }
+    // The answer to F7's question about the player, while one is made.
+    std::optional<bool> playerAsked;
+
+  private:
+    SoakRandom& m_random;
+    QString m_setFolder;
+    QString m_imageFolder;
+};
 
 void copyExample(const char* name, const QString& directory) {
     QFile::copy(QStringLiteral(ORV_EXAMPLES "/") + name, directory + "/" + name);
@@ -124,6 +178,8 @@ class EditorSoak : public ProgramSoak {
             return checkMenuSet();
         if (kind < 15)
             return tryOpenMenu();
+        if (kind < 17)
+            return makeDiscImage();
         if (kind < 55 && m_windows->canvas().isVisible())
             return gestures().gestureOn(&m_windows->canvas());
         return gestures().gestureOn(&m_windows->panel());
@@ -135,9 +191,14 @@ class EditorSoak : public ProgramSoak {
     }
 
     void startProgram() override {
-        m_layer = std::make_unique<RandomAnswerLayer>(random());
+        m_images = std::make_unique<QTemporaryDir>();
+        m_player = std::make_unique<QTemporaryDir>();
+        writeFile(m_player->filePath("Orvamenu.exe"), kPlayerBytes);
+        writeFile(m_player->filePath("Orvicon.ico"), kIconBytes);
+        m_layer = std::make_unique<DiscAnswerLayer>(random(), directory(), m_images->path());
         m_model = std::make_unique<EditorModel>(*m_layer, directory().toStdString(), 15);
         m_windows = std::make_unique<EditorWindows>(*m_model);
+        m_windows->tools().discImage().model().setPlayerFolder(m_player->path().toStdString());
         m_closed = false;
         QObject::connect(&m_windows->panel(), &PanelWindow::closed, [this] { m_closed = true; });
         m_layer->onMessage = [this](const std::string& text, const std::string&) {
@@ -147,10 +208,16 @@ class EditorSoak : public ProgramSoak {
         m_model->editorStartUp(std::nullopt, [] { return false; });
     }
 
+    std::string moreChecked() const override {
+        return ", " + std::to_string(m_imagesChecked) + " disc images read back and matched";
+    }
+
     void stopProgram() override {
         m_windows.reset();
         m_model.reset();
         m_layer.reset();
+        m_images.reset();
+        m_player.reset();
     }
 
   private:
@@ -331,6 +398,81 @@ class EditorSoak : public ProgramSoak {
         return "F6";
     }
 
+    // F7: the image is made beside the window thread while time passes on
+    // the soak's clock (so the progress window may show) and Cancel is
+    // sometimes pressed; the set's files stay as they were, and an image F7
+    // says it wrote holds exactly them, with the player if the author said
+    // Yes to it.
+    const char* makeDiscImage() {
+        const auto files = setFiles(directory());
+        const std::size_t shownBefore = m_layer->shown.size();
+        QWidget* window = editorWindow();
+        if (window == nullptr)
+            return gestures().gestureOn(&m_windows->panel());
+        m_layer->playerAsked.reset();
+        if (!press(window, Qt::Key_F7))
+            return kWindowGone;
+        DiscImageMaker& maker = m_windows->tools().discImage();
+        while (maker.running()) {
+            if (random().chance(0.5))
+                passTime(random().below(1500));
+            if (random().chance(0.1) && maker.progressCancel() != nullptr &&
+                maker.progressCancel()->isVisible())
+                QTest::mouseClick(maker.progressCancel(), Qt::LeftButton);
+            maker.waitForStep();
+        }
+        if (const std::string changed = changedFiles(files, setFiles(directory()));
+            !changed.empty())
+            fail("making a disc image changed the set's files:" + changed);
+        for (std::size_t i = shownBefore; i < m_layer->shown.size(); ++i) {
+            const std::string& text = m_layer->shown[i].text;
+            if (text.rfind(DiscImageModel::kWritten, 0) != 0)
+                continue;
+            const std::string rest = text.substr(std::strlen(DiscImageModel::kWritten));
+            checkImage(QString::fromStdString(rest.substr(0, rest.find('\r'))), files);
+            ++m_imagesChecked;
+        }
+        return "F7";
+    }
+
+    // The image read back by another reader holds the set's files, byte for
+    // byte, and the player, its icon and an autorun file that starts it
+    // exactly when the player was asked for.
+    void checkImage(const QString& image, const std::map<QString, std::string>& files) {
+        QTemporaryDir out;
+        QProcess reader;
+        reader.start(QStringLiteral(ORV_XORRISO),
+                     {"-osirrox", "on", "-indev", image, "-extract", "/", out.path()});
+        if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+            fail("xorriso could not read the image " + fromQString(image) + ": " +
+                 reader.readAllStandardError().toStdString());
+            return;
+        }
+        // The tools' own files stay off the disc.
+        std::map<QString, std::string> expected;
+        for (const auto& [name, bytes] : files) {
+            if (!disc::isToolFile(fromQString(name)))
+                expected[name] = bytes;
+        }
+        if (m_layer->playerAsked.value_or(false)) {
+            expected["Orvamenu.exe"] = kPlayerBytes;
+            expected["Orvicon.ico"] = kIconBytes;
+            expected["autorun.inf"] = "[autorun]\r\nopen=Orvamenu.exe\r\nicon=Orvicon.ico\r\n";
+        }
+        const auto found = treeFiles(out.path());
+        if (found != expected)
+            fail("the image " + fromQString(image) +
+                 " differs from the set as saved:" + changedFiles(expected, found));
+    }
+
+    static void writeFile(const QString& path, const std::string& bytes) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    static constexpr const char* kPlayerBytes = "MZ the soak's stand-in for the player";
+    static constexpr const char* kIconBytes = "the soak's stand-in for the player's icon";
+
     // Runs `gesture`, which may play the test run's arrival (a large menu
     // takes many seconds), and mostly ends the run with Escape part way, as
     // an author who has seen enough does.
@@ -398,11 +540,14 @@ class EditorSoak : public ProgramSoak {
             fail("the saved file " + name + " reads back otherwise:" + wrong);
     }
 
-    std::unique_ptr<RandomAnswerLayer> m_layer;
+    std::unique_ptr<QTemporaryDir> m_images;
+    std::unique_ptr<QTemporaryDir> m_player;
+    std::unique_ptr<DiscAnswerLayer> m_layer;
     std::unique_ptr<EditorModel> m_model;
     std::unique_ptr<EditorWindows> m_windows;
     bool m_closed = false;
     bool m_endedDuringArrival = false;
+    int m_imagesChecked = 0;
 };
 
 } // namespace

@@ -146,6 +146,12 @@ bool RandomAnswerLayer::ask(const std::string& text, const std::string& title, M
     return ScriptedWindowLayer::ask(text, title, icon);
 }
 
+bool RandomAnswerLayer::askNoByDefault(const std::string& text, const std::string& title,
+                                       MessageIcon icon) {
+    answers.push_back(m_random.chance(0.5));
+    return ScriptedWindowLayer::askNoByDefault(text, title, icon);
+}
+
 std::string RandomAnswerLayer::input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) {
     switch (m_random.below(3)) {
@@ -687,8 +693,8 @@ int soakMain(const char* program, int argc, char** argv, ProgramSoak& soak) {
         return 2;
     }
     const int status = runSoak(program, *options, soak);
-    std::printf("%s: %d saves read back and matched, %d restarts after Exit\n", program,
-                soak.savesChecked(), soak.restarts());
+    std::printf("%s: %d saves read back and matched%s, %d restarts after Exit\n", program,
+                soak.savesChecked(), soak.moreChecked().c_str(), soak.restarts());
     return status;
 }
 

@@ -72,6 +72,8 @@ class RandomAnswerLayer : public testing::ScriptedWindowLayer {
 
     void message(const std::string& text, const std::string& title, MessageIcon icon) override;
     bool ask(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool askNoByDefault(const std::string& text, const std::string& title,
+                        MessageIcon icon) override;
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& defaultText) override;
     void yieldOnce() override;
@@ -192,6 +194,9 @@ class ProgramSoak {
 
     int savesChecked() const { return m_savesChecked; }
     int restarts() const { return m_restarts; }
+    // What else the program's checks read back, for the closing figures:
+    // ", 12 disc images read back and matched"; empty when nothing.
+    virtual std::string moreChecked() const { return {}; }
 
   protected:
     // Lays out the seed's files in `directory()` and whatever the seed
