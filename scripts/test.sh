@@ -36,8 +36,12 @@ echo "== the programs, the benchmarks and the player in Release; the package"
 # player, which is built for Windows and runs under Wine on an X server of
 # its own.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DORV_BENCH=ON "${cache[@]}"
-cmake --build build -j "$jobs" --target Orvedit Orvsetup Orvcheck Orvdisc packaging_files benchmarks \
-  orvplayer player_report_check
+# The plain build of the four programs is timed on its own: the whole
+# command's time as a multiple of it holds from one machine to another.
+plain_start=$SECONDS
+cmake --build build -j "$jobs" --target Orvedit Orvsetup Orvcheck Orvdisc
+plain_seconds=$((SECONDS - plain_start))
+cmake --build build -j "$jobs" --target packaging_files benchmarks orvplayer player_report_check
 ctest --test-dir build --output-on-failure -L package | tee -a "$summary"
 ctest --test-dir build --output-on-failure -L player | tee -a "$summary"
 
@@ -72,3 +76,8 @@ fi
 passed=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2 \1/p' "$summary" |
   awk '{ total += $1; failed += $2 } END { print total - failed }')
 echo "tests: $passed passed, 0 failed"
+awk -v all="$SECONDS" -v plain="$plain_seconds" 'BEGIN {
+  printf "time: %d s in all; the plain Release build of the four programs took %d s", all, plain
+  if (plain > 0) printf " (the whole command %.1f times that)", all / plain
+  printf "\n"
+}'
