@@ -4,6 +4,7 @@
 
 #include "test_paths.h"
 #include "tests/checker/menu_set_fixture.h"
+#include "tests/support/x_server.h"
 
 #include <cerrno>
 #include <csignal>
@@ -137,43 +138,6 @@ Ending runGuarded(std::vector<std::string> argv, std::vector<std::string> enviro
     return ending;
 }
 
-// An X server of our own on a free display, for the runs on the X platform.
-class XServer {
-  public:
-    XServer() {
-        int ready[2];
-        if (pipe(ready) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(ready[0]);
-            const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(ready[1]);
-        std::string number;
-        char c;
-        while (read(ready[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(ready[0]);
-        if (!number.empty())
-            m_display = ":" + number;
-    }
-    ~XServer() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return m_display; }
-
-  private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
-
 TEST(TryRunProcesses, TheGuardKillsAProgramThatStartsAnother) {
     if (kArchitecture == 0)
         GTEST_SKIP() << "no process guard for this machine";
@@ -199,7 +163,7 @@ TEST(TryRunProcesses, TheGuardKillsAProgramThatStartsAnother) {
 TEST(TryRunProcesses, ATestRunStartsNothing) {
     if (kArchitecture == 0)
         GTEST_SKIP() << "no process guard for this machine";
-    XServer x;
+    orv::testing::XServer x;
 
     // A copy of the program in the set folder takes that folder as its own.
     orv::testing::MenuSet set;
