@@ -24,13 +24,19 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 
-echo "== formatting"
+# Each section's heading says when it began, so that a slow run shows where
+# its time went.
+section() {
+  echo "== $1 (at ${SECONDS} s)"
+}
+
+section "formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 
-echo "== the programs, the benchmarks and the player in Release; the package"
+section "the programs, the benchmarks and the player in Release; the package"
 # The sanitizer build below runs every test; what it cannot stand for is the
 # package, whose programs must be optimised as the shipped ones are, and the
 # player, which is built for Windows and runs under Wine on an X server of
@@ -45,14 +51,14 @@ cmake --build build -j "$jobs" --target packaging_files benchmarks orvplayer pla
 ctest --test-dir build --output-on-failure -L package | tee -a "$summary"
 ctest --test-dir build --output-on-failure -L player | tee -a "$summary"
 
-echo "== the tests in Release, through the compiler's checks"
+section "the tests in Release, through the compiler's checks"
 # Some faults stop only the optimised build README gives (a declaration
 # that must come before its use once NDEBUG is set). The tests run under the
 # sanitizers below; here every test source goes through the compiler with the
 # Release build's own flags, up to where it would start making code.
 python3 scripts/compile_check.py build tests
 
-echo "== every test under AddressSanitizer and UndefinedBehaviorSanitizer"
+section "every test under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Window tests and the soaks included. Any report ends its test with a
 # failure; leaks are checked in our code, and tests/sanitizers/leaks.supp names
 # the few that system libraries keep for the life of the process.
@@ -65,7 +71,7 @@ ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee -a "$summary"
 
 if command -v clang++-14 >/dev/null 2>&1; then
-  echo "== fuzzing the menu file reader, the bitmap rule and the autorun.inf check"
+  section "fuzzing the menu file reader, the bitmap rule and the autorun.inf check"
   bash scripts/fuzz.sh "${ORV_FUZZ_SECONDS:-60}"
 else
   echo "== clang++-14 not found: fuzzing skipped"
@@ -75,6 +81,7 @@ fi
 # the script on any failure).
 passed=$(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\2 \1/p' "$summary" |
   awk '{ total += $1; failed += $2 } END { print total - failed }')
+section "done"
 echo "tests: $passed passed, 0 failed"
 awk -v all="$SECONDS" -v plain="$plain_seconds" 'BEGIN {
   printf "time: %d s in all; the plain Release build of the four programs took %d s", all, plain

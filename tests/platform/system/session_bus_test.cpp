@@ -138,6 +138,12 @@ class SessionBusTest : public QObject {
         for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
             if (qEnvironmentVariableIsSet(name))
                 environment.insert(name, qEnvironmentVariable(name));
+        // The desktop's file dialog keeps memory of its own toolkit to the
+        // end of the process; the child is here for what it writes to
+        // standard error, not for its leaks.
+        if (environment.contains("ASAN_OPTIONS"))
+            environment.insert("ASAN_OPTIONS",
+                               environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
         if (address != "-")
             environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
         QProcess child;
