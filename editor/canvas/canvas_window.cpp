@@ -222,10 +222,15 @@ void CanvasWindow::applyTextArea() {
     m_frame->setVisible(s.frameVisible);
 }
 
+// The menu's one font: the text area's, and the buttons' captions, as the
+// player draws them.
 void CanvasWindow::applyFont() {
     const TextFont& font = m_model.state().font;
-    m_label->setFont(
-        namedFont(QStringLiteral("Arial"), font.size, font.bold, font.italic, font.underline));
+    const QFont menuFont =
+        namedFont(QStringLiteral("Arial"), font.size, font.bold, font.italic, font.underline);
+    m_label->setFont(menuFont);
+    for (QPushButton* button : m_buttons)
+        button->setFont(menuFont);
 }
 
 void CanvasWindow::applyControl() {

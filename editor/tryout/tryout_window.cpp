@@ -107,16 +107,20 @@ void TryoutWindow::showScene() {
     m_image->setGeometry(0, 0, scene.window.width, scene.window.height);
     setGeometry(rectOf(scene.window));
 
+    // The menu's one font, the text area's, is the buttons' too, as the
+    // player draws them.
+    const QFont menuFont = namedFont(QStringLiteral("Arial"), scene.font.size, scene.font.bold,
+                                     scene.font.italic, scene.font.underline);
     for (int k = 0; k < kButtonSlots; ++k) {
         QPushButton* button = m_buttons[static_cast<std::size_t>(k)];
+        button->setFont(menuFont);
         button->setGeometry(rectOf(scene.buttons[static_cast<std::size_t>(k)]));
         button->setText(toQString(scene.captions[static_cast<std::size_t>(k)]));
         button->setVisible(k < scene.buttonCount);
     }
 
     m_text->setGeometry(rectOf(scene.textArea));
-    m_text->setFont(namedFont(QStringLiteral("Arial"), scene.font.size, scene.font.bold,
-                              scene.font.italic, scene.font.underline));
+    m_text->setFont(menuFont);
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::WindowText, QColor(scene.textRed, scene.textGreen, scene.textBlue));
     m_text->setPalette(palette);

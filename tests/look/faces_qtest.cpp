@@ -1,7 +1,7 @@
 // One face for every window of both programs: each kind of window shows its
 // texts in the classic dialogs' face at 8.25 points (Liberation Sans at 11
-// pixels here), the buttons of the canvas and the test run included, as the
-// player draws its buttons; none takes the desktop's face.
+// pixels here); none takes the desktop's face. The buttons of the canvas and
+// the test run show the menu's own font, as the player draws them.
 
 #include "editor/app/progress_window.h"
 #include "editor/check/findings_window.h"
@@ -10,6 +10,7 @@
 #include "platform/widgets/classic_style.h"
 #include "platform/widgets/qt_window_layer.h"
 #include "platform/widgets/set_folder_question.h"
+#include "tests/checker/menu_set_fixture.h"
 #include "tests/editor/editor_windows_fixture.h"
 #include "tests/support/modal_answerer.h"
 #include "tests/support/scripted_window_layer.h"
@@ -46,10 +47,15 @@ QFont canvasButtonFace() {
 }
 
 QFont testRunButtonFace() {
-    QTemporaryDir directory;
+    MenuSet set;
+    QImage picture(200, 150, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    picture.save(QString::fromStdString(set.file("back.bmp")), "BMP");
     ScriptedWindowLayer layer;
-    TryoutModel model(layer, directory.path().toStdString());
+    TryoutModel model(layer, set.path());
     TryoutWindow window(model);
+    if (model.start("orvamenu.ini"))
+        window.showScene();
     return window.button(0)->font();
 }
 
@@ -137,8 +143,6 @@ class FacesTest : public QObject {
     void everyWindowShowsTheClassicFace_data() {
         QTest::addColumn<FaceOf>("faceOf");
         QTest::newRow("editor settings panel") << FaceOf(panelFace);
-        QTest::newRow("canvas button") << FaceOf(canvasButtonFace);
-        QTest::newRow("test run button") << FaceOf(testRunButtonFace);
         QTest::newRow("message box text") << FaceOf([] { return messageBoxFace("text"); });
         QTest::newRow("message box button") << FaceOf([] { return messageBoxFace("button"); });
         QTest::newRow("set folder question") << FaceOf(setFolderQuestionFace);
@@ -153,6 +157,23 @@ class FacesTest : public QObject {
         const QFontInfo shown(faceOf());
         QCOMPARE(shown.family(), QString("Liberation Sans"));
         QCOMPARE(shown.pixelSize(), 11);
+        QCOMPARE(shown.bold(), false);
+        QCOMPARE(shown.italic(), false);
+    }
+
+    // The buttons of the canvas and of the test run show their captions in
+    // the menu's one font, the text area's (Arial 9 points in these menus),
+    // as the player draws them.
+    void buttonsShowTheMenusFont_data() {
+        QTest::addColumn<FaceOf>("faceOf");
+        QTest::newRow("canvas button") << FaceOf(canvasButtonFace);
+        QTest::newRow("test run button") << FaceOf(testRunButtonFace);
+    }
+    void buttonsShowTheMenusFont() {
+        QFETCH(FaceOf, faceOf);
+        const QFontInfo shown(faceOf());
+        QCOMPARE(shown.family(), QString("Liberation Sans"));
+        QCOMPARE(shown.pixelSize(), 12);
         QCOMPARE(shown.bold(), false);
         QCOMPARE(shown.italic(), false);
     }
