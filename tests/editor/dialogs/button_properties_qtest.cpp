@@ -278,6 +278,20 @@ class ButtonPropertiesTest : public QObject {
                 std::string::npos);
     }
 
+    // Tab leaves the description for the next control, as in every other
+    // box of the dialog; a tab character in a description would reach the
+    // menu file.
+    void tabInTheDescriptionMovesOnAndTypesNothing() {
+        Dialog d;
+        d.window->activateWindow();
+        d.window->description()->clear();
+        d.window->description()->setFocus();
+        QTest::keyClicks(d.window->description(), "notes");
+        QTest::keyClick(d.window->description(), Qt::Key_Tab);
+        QCOMPARE(d.window->description()->toPlainText(), QString("notes"));
+        QCOMPARE(QApplication::focusWidget(), d.window->exitOnClickBox());
+    }
+
     void enterAndEscapeNeitherConfirmNorCancel() {
         Dialog d;
         d.window->entryBox(0)->setFocus();
