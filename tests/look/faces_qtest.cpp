@@ -140,40 +140,32 @@ class FacesTest : public QObject {
   private slots:
     void initTestCase() { useClassicStyle(); }
 
-    void everyWindowShowsTheClassicFace_data() {
-        QTest::addColumn<FaceOf>("faceOf");
-        QTest::newRow("editor settings panel") << FaceOf(panelFace);
-        QTest::newRow("message box text") << FaceOf([] { return messageBoxFace("text"); });
-        QTest::newRow("message box button") << FaceOf([] { return messageBoxFace("button"); });
-        QTest::newRow("set folder question") << FaceOf(setFolderQuestionFace);
-        QTest::newRow("Open dialog") << FaceOf(openDialogFace);
-        QTest::newRow("Check Menu Set") << FaceOf(findingsFace);
-        QTest::newRow("progress window") << FaceOf(progressFace);
-        QTest::newRow("wizard") << FaceOf(wizardFace);
-        QTest::newRow("File Location dialog") << FaceOf(fileLocationFace);
-    }
-    void everyWindowShowsTheClassicFace() {
-        QFETCH(FaceOf, faceOf);
-        const QFontInfo shown(faceOf());
-        QCOMPARE(shown.family(), QString("Liberation Sans"));
-        QCOMPARE(shown.pixelSize(), 11);
-        QCOMPARE(shown.bold(), false);
-        QCOMPARE(shown.italic(), false);
-    }
-
-    // The buttons of the canvas and of the test run show their captions in
-    // the menu's one font, the text area's (Arial 9 points in these menus),
+    // Every window's controls show the classic face, 11 pixels; the buttons
+    // of the canvas and of the test run show their captions in the menu's
+    // one font, the text area's (Arial 9 points in these menus, 12 pixels),
     // as the player draws them.
-    void buttonsShowTheMenusFont_data() {
+    void everyWindowShowsItsFace_data() {
         QTest::addColumn<FaceOf>("faceOf");
-        QTest::newRow("canvas button") << FaceOf(canvasButtonFace);
-        QTest::newRow("test run button") << FaceOf(testRunButtonFace);
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("editor settings panel") << FaceOf(panelFace) << 11;
+        QTest::newRow("message box text") << FaceOf([] { return messageBoxFace("text"); }) << 11;
+        QTest::newRow("message box button")
+            << FaceOf([] { return messageBoxFace("button"); }) << 11;
+        QTest::newRow("set folder question") << FaceOf(setFolderQuestionFace) << 11;
+        QTest::newRow("Open dialog") << FaceOf(openDialogFace) << 11;
+        QTest::newRow("Check Menu Set") << FaceOf(findingsFace) << 11;
+        QTest::newRow("progress window") << FaceOf(progressFace) << 11;
+        QTest::newRow("wizard") << FaceOf(wizardFace) << 11;
+        QTest::newRow("File Location dialog") << FaceOf(fileLocationFace) << 11;
+        QTest::newRow("canvas button, the menu's font") << FaceOf(canvasButtonFace) << 12;
+        QTest::newRow("test run button, the menu's font") << FaceOf(testRunButtonFace) << 12;
     }
-    void buttonsShowTheMenusFont() {
+    void everyWindowShowsItsFace() {
         QFETCH(FaceOf, faceOf);
+        QFETCH(int, pixelSize);
         const QFontInfo shown(faceOf());
         QCOMPARE(shown.family(), QString("Liberation Sans"));
-        QCOMPARE(shown.pixelSize(), 12);
+        QCOMPARE(shown.pixelSize(), pixelSize);
         QCOMPARE(shown.bold(), false);
         QCOMPARE(shown.italic(), false);
     }
