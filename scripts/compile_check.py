@@ -20,6 +20,19 @@ import subprocess
 import sys
 
 
+def unity_parts(source):
+    """The files a unity source of CMake's includes, or None for any other."""
+    name = os.path.basename(source)
+    if not (name.startswith("unity_") and name.endswith(".cxx")):
+        return None
+    parts = []
+    with open(source, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith('#include "'):
+                parts.append(line[len('#include "'):].rstrip().rstrip('"'))
+    return parts
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__.strip(), file=sys.stderr)
@@ -34,7 +47,7 @@ def main():
     prerequisites = set()
     for entry in entries:
         source = os.path.abspath(os.path.join(entry["directory"], entry["file"]))
-        if not any(source.startswith(folder) for folder in folders):
+        if not any(source.startswith(folder) for folder in folders + [build + "/"]):
             continue
         arguments = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
         checked, skip = [], False
@@ -55,7 +68,13 @@ def main():
         # A compiler launcher (a cache) has nothing to keep from a check.
         while checked and os.path.basename(checked[0]) in ("ccache", "sccache"):
             checked.pop(0)
-        commands.append((source, entry["directory"], checked + ["-fsyntax-only"]))
+        # A unity source (several files built as one) is checked file by file,
+        # so that each stays complete on its own.
+        for part in unity_parts(source) or [source]:
+            if any(part.startswith(folder) for folder in folders):
+                commands.append((part, entry["directory"],
+                                 [part if argument == entry["file"] else argument for argument in checked] +
+                                 ["-fsyntax-only"]))
 
     if not commands:
         print("compile_check: no source of %s in %s" % (" ".join(sys.argv[2:]), build), file=sys.stderr)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each in turn, the menu file
-# reader, the bitmap rule and the autorun.inf check, sharing the given number
-# of seconds (default 60) between them. Fails on any crash or sanitizer report.
+# Builds the fuzz targets with clang and runs them, the menu file reader, the
+# bitmap rule and the autorun.inf check, sharing the given number of seconds
+# (default 60) of the machine's cores between them. Fails on any crash or
+# sanitizer report.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -19,25 +20,32 @@ cp fuzz/corpus/menu_reader/* "$work/fuzz_menu_reader/"
 build-fuzz/fuzz/write_bitmap_kinds "$work/fuzz_bitmap_verdict"
 cp fuzz/corpus/autorun/* "$work/fuzz_autorun_file/"
 
-# Each target has its share of the time, at least a second; the first takes
-# what the division leaves over.
-share=$((seconds / ${#targets[@]}))
-((share >= 1)) || share=1
-first=$((seconds - share * (${#targets[@]} - 1)))
-((first >= 1)) || first=1
+# The targets run side by side, one for each core, and share the given number
+# of seconds of the machine's time: each runs for that many seconds divided by
+# the number running at once (at least a second).
+cores=$(nproc)
+at_once=$((cores < ${#targets[@]} ? cores : ${#targets[@]}))
+time=$((seconds / at_once))
+((time >= 1)) || time=1
+declare -A pids
 for target in "${targets[@]}"; do
-  time=$share
-  [ "$target" = "${targets[0]}" ] && time=$first
-  echo "-- $target, $time s"
-  log=build-fuzz/$target.log
   # The fuzzer reports every new input; keep that in a log and show its end
   # only when it fails, together with the input that failed (saved in build-fuzz/).
-  if build-fuzz/fuzz/$target -max_total_time="$time" -max_len=65536 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="build-fuzz/$target-" "$work/$target" > "$log" 2>&1; then
+  build-fuzz/fuzz/$target -max_total_time="$time" -max_len=65536 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="build-fuzz/$target-" "$work/$target" \
+    > "build-fuzz/$target.log" 2>&1 &
+  pids[$target]=$!
+done
+failed=0
+for target in "${targets[@]}"; do
+  echo "-- $target, $time s"
+  log=build-fuzz/$target.log
+  if wait "${pids[$target]}"; then
     grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
   else
     tail -n 60 "$log"
     echo "The fuzzer found a failing input; see $log and build-fuzz/$target-crash-* or -leak-*."
-    exit 1
+    failed=1
   fi
 done
+exit "$failed"

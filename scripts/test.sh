@@ -49,7 +49,12 @@ cmake --build build -j "$jobs" --target Orvedit Orvsetup Orvcheck Orvdisc
 plain_seconds=$((SECONDS - plain_start))
 cmake --build build -j "$jobs" --target packaging_files benchmarks orvplayer player_report_check
 ctest --test-dir build --output-on-failure -L package | tee -a "$summary"
-ctest --test-dir build --output-on-failure -L player | tee -a "$summary"
+# The player's tests mostly wait for Wine and its windows; they run beside the
+# compiler's checks of the next section, and their report follows it.
+player_log=$(mktemp)
+ctest --test-dir build --output-on-failure -L player >"$player_log" 2>&1 &
+player_tests=$!
+trap 'kill "$player_tests" 2>/dev/null || true; rm -f "$summary" "$player_log"' EXIT
 
 section "the tests in Release, through the compiler's checks"
 # Some faults stop only the optimised build README gives (a declaration
@@ -57,6 +62,11 @@ section "the tests in Release, through the compiler's checks"
 # sanitizers below; here every test source goes through the compiler with the
 # Release build's own flags, up to where it would start making code.
 python3 scripts/compile_check.py build tests
+echo "-- the player's tests under Wine"
+player_status=0
+wait "$player_tests" || player_status=$?
+tee -a "$summary" <"$player_log"
+[ "$player_status" -eq 0 ] || exit "$player_status"
 
 section "every test under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Window tests and the soaks included. Any report ends its test with a
