@@ -1,6 +1,5 @@
 // Orvedit, the Orvanta Menu Editor.
 
-#include "core/application_titles.h"
 #include "editor/app/command_line.h"
 #include "editor/app/editor_model.h"
 #include "editor/app/editor_windows.h"
@@ -11,64 +10,25 @@
 #include "editor/tryout/tryout_request.h"
 #include "editor/tryout/tryout_window.h"
 #include "platform/files/drives.h"
-#include "platform/files/program_directory.h"
 #include "platform/files/single_instance.h"
 #include "platform/files/tool_files.h"
 #include "platform/system/process_signals.h"
 #include "platform/system/quit_request.h"
-#include "platform/system/session_bus.h"
-#include "platform/system/window_command_line.h"
-#include "platform/system/window_platform.h"
-#include "platform/widgets/classic_style.h"
 #include "platform/widgets/first_paint.h"
 #include "platform/widgets/message_text.h"
-#include "platform/widgets/program_icon.h"
-#include "platform/widgets/qt_window_layer.h"
 #include "platform/widgets/screen_metrics.h"
-#include "platform/widgets/set_folder_question.h"
+#include "platform/widgets/window_program_start.h"
 
-#include <QApplication>
 #include <optional>
 
 int main(int argc, char* argv[]) {
     orv::ignoreFileSizeSignal();
-    orv::WindowCommandLine line = orv::readMainCommandLine(orv::WindowProgram::editor, argc, argv);
-    if (line.outcome != orv::WindowCommandLine::Outcome::run)
-        return line.exitStatus;
-
-    // The toolkit is given the program's name only: every argument has been
-    // read above, and none of them is meant for the toolkit.
-    int toolkitArgc = 1;
-    // A test run starts nothing, and runs in this process (F6) or as one of
-    // its own ("--try"): the toolkit's bus connection may not start one either.
-    orv::keepSessionBusFromStartingPrograms();
-    // On a Wayland session the windows could not be placed; the session's X
-    // server places them.
-    orv::chooseWindowPlatform();
-    QApplication application(toolkitArgc, argv);
-    application.setApplicationName("Orvedit");
-    orv::useProgramIcon("org.orvanta.Orvedit");
-    orv::useClassicStyle();
-    // Closing the panel ends the editor, even while the canvas is shown.
-    application.setQuitOnLastWindowClosed(false);
-
-    // Started from the desktop's applications menu, an installed program
-    // runs in the home folder, which is no set folder: it asks for one first.
-    // Cancel ends it before any window shows, and nothing is written.
-    if (orv::setFolderToBeAsked(argv[0], line)) {
-        const std::optional<QString> chosen =
-            orv::askForSetFolder(orv::kSetFolderQuestionTitle, orv::settingsFileFor("Orvedit"));
-        if (!chosen)
-            return 0;
-        line.set = *chosen;
-    }
-
-    orv::QtWindowLayer layer;
-    const orv::DiscFolders folders = orv::findProgramFolders(argv[0], line);
-    if (!folders.problem.empty()) {
-        layer.message(folders.problem, orv::kEditorTitle, orv::MessageIcon::critical);
-        return 2;
-    }
+    orv::WindowProgramStart start(orv::WindowProgram::editor, argc, argv);
+    if (start.ended())
+        return start.exitStatus();
+    const orv::WindowCommandLine& line = start.line();
+    const orv::DiscFolders& folders = start.folders();
+    orv::QtWindowLayer& layer = start.layer();
     const std::string& directory = folders.setFolder;
 
     // "--try [NAME]" only tries a menu as the player would show it; it writes

@@ -2,24 +2,21 @@
 
 namespace orv {
 
-// A rectangle in twips, the unit every place of a menu is worked out in.
-// Real numbers: a drag leaves fractional twips.
-struct TwipRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    bool operator==(const TwipRect&) const = default;
+// A rectangle by its top-left corner and its size, all in one unit.
+template <typename Unit> struct Rect {
+    Unit left = 0;
+    Unit top = 0;
+    Unit width = 0;
+    Unit height = 0;
+    bool operator==(const Rect&) const = default;
 };
 
+// A rectangle in twips, the unit every place of a menu is worked out in.
+// Real numbers: a drag leaves fractional twips.
+using TwipRect = Rect<double>;
+
 // A rectangle in whole screen pixels, as the window system takes it.
-struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const PixelBox&) const = default;
-};
+using PixelBox = Rect<int>;
 
 // The largest pixel coordinate or extent handed to the window system. Qt
 // itself limits widget sizes to this, and sums of two such values still fit

@@ -74,36 +74,36 @@ void FormatTextAreaWindow::createControls() {
     placeInTwips(m_defaultText, 120, 360, 3255, 1095, tpp);
 
     QGroupBox* sizeFrame = addFrame("Size", "FrameSize", this, {3600, 120, 1335, 855}, tpp);
-    m_sizes = new QComboBox(sizeFrame);
-    m_sizes->setObjectName("Combo1");
-    m_sizes->setEditable(false);
+    m_format.sizes = new QComboBox(sizeFrame);
+    m_format.sizes->setObjectName("Combo1");
+    m_format.sizes->setEditable(false);
     for (const auto& size : sizeChoices())
-        m_sizes->addItem(toQString(size));
-    placeInTwips(m_sizes, 120, 360, 1095, 315, tpp);
+        m_format.sizes->addItem(toQString(size));
+    placeInTwips(m_format.sizes, 120, 360, 1095, 315, tpp);
 
     QGroupBox* styleFrame = addFrame("Style", "FrameStyle", this, {3600, 1080, 1335, 1335}, tpp);
     auto* styles = new QButtonGroup(this);
     for (int k = 0; k < 4; ++k) {
-        m_styles[k] = new QRadioButton(kStyleCaptions[k], styleFrame);
-        m_styles[k]->setObjectName(indexedName("oStyle", k));
-        placeInTwips(m_styles[k], 120, 240 + 240 * k, 1095, 255, tpp);
-        styles->addButton(m_styles[k], k);
+        m_format.styles[k] = new QRadioButton(kStyleCaptions[k], styleFrame);
+        m_format.styles[k]->setObjectName(indexedName("oStyle", k));
+        placeInTwips(m_format.styles[k], 120, 240 + 240 * k, 1095, 255, tpp);
+        styles->addButton(m_format.styles[k], k);
     }
-    m_styles[0]->setChecked(true);
+    m_format.styles[0]->setChecked(true);
 
     createColourFrame();
 
-    m_underline = new QCheckBox(toQString(editorTextFormatProfile().underlineCaption), this);
-    m_underline->setObjectName("Check1");
-    placeInTwips(m_underline, 3600, 2520, 1455, 255, tpp);
+    m_format.underline = new QCheckBox(toQString(editorTextFormatProfile().underlineCaption), this);
+    m_format.underline->setObjectName("Check1");
+    placeInTwips(m_format.underline, 3600, 2520, 1455, 255, tpp);
 
     QGroupBox* sampleFrame = addFrame("Sample", "FrameSample", this, {120, 2880, 4815, 1095}, tpp);
-    m_sample = new QLabel(sampleFrame);
-    m_sample->setObjectName("Sample");
-    m_sample->setTextFormat(Qt::PlainText);
-    m_sample->setWordWrap(true);
-    m_sample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeInTwips(m_sample, 120, 240, 4575, 735, tpp);
+    m_format.sample = new QLabel(sampleFrame);
+    m_format.sample->setObjectName("Sample");
+    m_format.sample->setTextFormat(Qt::PlainText);
+    m_format.sample->setWordWrap(true);
+    m_format.sample->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeInTwips(m_format.sample, 120, 240, 4575, 735, tpp);
 
     m_ok = new QPushButton("&OK", this);
     m_ok->setObjectName("Command1");
@@ -116,7 +116,7 @@ void FormatTextAreaWindow::createControls() {
 
     connect(m_defaultText, &QPlainTextEdit::textChanged, this,
             [this] { m_model.setDefaultText(modelTextFromBox(m_defaultText->toPlainText())); });
-    connect(m_sizes, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(m_format.sizes, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_model.chooseSize(index);
         showSample();
     });
@@ -125,7 +125,7 @@ void FormatTextAreaWindow::createControls() {
             m_model.chooseStyle(k);
         showSample();
     });
-    connect(m_underline, &QCheckBox::toggled, this, [this](bool checked) {
+    connect(m_format.underline, &QCheckBox::toggled, this, [this](bool checked) {
         m_model.setUnderline(checked);
         showSample();
     });
@@ -153,25 +153,25 @@ void FormatTextAreaWindow::createColourFrame() {
         fill(square, pure[i]);
         placeInTwips(square, 120, top, 255, 255, tpp);
 
-        m_sliders[i] = new QScrollBar(Qt::Horizontal, frame);
-        m_sliders[i]->setObjectName(indexedName("SlideClr", i));
-        m_sliders[i]->setRange(0, 255);
-        m_sliders[i]->setSingleStep(profile.sliderSmallChange);
-        m_sliders[i]->setPageStep(profile.sliderLargeChange);
+        m_format.sliders[i] = new QScrollBar(Qt::Horizontal, frame);
+        m_format.sliders[i]->setObjectName(indexedName("SlideClr", i));
+        m_format.sliders[i]->setRange(0, 255);
+        m_format.sliders[i]->setSingleStep(profile.sliderSmallChange);
+        m_format.sliders[i]->setPageStep(profile.sliderLargeChange);
         // A dragged thumb reports its value once, when it is released.
-        m_sliders[i]->setTracking(false);
-        placeInTwips(m_sliders[i], 360, top, 1215, 255, tpp);
+        m_format.sliders[i]->setTracking(false);
+        placeInTwips(m_format.sliders[i], 360, top, 1215, 255, tpp);
 
-        m_componentButtons[i] = makeDotsButton(frame);
-        m_componentButtons[i]->setObjectName(indexedName("Command3", i));
-        m_componentButtons[i]->setAutoDefault(false);
-        placeInTwips(m_componentButtons[i], 1560, top, 255, 255, tpp);
+        m_format.componentButtons[i] = makeDotsButton(frame);
+        m_format.componentButtons[i]->setObjectName(indexedName("Command3", i));
+        m_format.componentButtons[i]->setAutoDefault(false);
+        placeInTwips(m_format.componentButtons[i], 1560, top, 255, 255, tpp);
 
-        connect(m_sliders[i], &QScrollBar::valueChanged, this, [this, i](int value) {
+        connect(m_format.sliders[i], &QScrollBar::valueChanged, this, [this, i](int value) {
             m_model.setSlider(i, value);
             showSample();
         });
-        connect(m_componentButtons[i], &QPushButton::clicked, this, [this, i] {
+        connect(m_format.componentButtons[i], &QPushButton::clicked, this, [this, i] {
             m_model.askComponent(i);
             showModel();
         });
@@ -179,27 +179,27 @@ void FormatTextAreaWindow::createColourFrame() {
     auto* current = new QLabel("Current Color", frame);
     current->setObjectName("Label2");
     placeInTwips(current, 2040, 360, 1095, 255, tpp);
-    m_swatch = new QWidget(frame);
-    m_swatch->setObjectName("Shape2");
-    placeInTwips(m_swatch, 2040, 600, 1095, 495, tpp);
+    m_format.swatch = new QWidget(frame);
+    m_format.swatch->setObjectName("Shape2");
+    placeInTwips(m_format.swatch, 2040, 600, 1095, 495, tpp);
 }
 
 void FormatTextAreaWindow::showModel() {
     {
-        const QSignalBlocker blockSizes(m_sizes);
-        m_sizes->setCurrentIndex(m_model.sizeIndex().value_or(-1));
+        const QSignalBlocker blockSizes(m_format.sizes);
+        m_format.sizes->setCurrentIndex(m_model.sizeIndex().value_or(-1));
     }
     {
-        const QSignalBlocker blockStyle(m_styles[m_model.styleIndex()]);
-        m_styles[m_model.styleIndex()]->setChecked(true);
+        const QSignalBlocker blockStyle(m_format.styles[m_model.styleIndex()]);
+        m_format.styles[m_model.styleIndex()]->setChecked(true);
     }
     {
-        const QSignalBlocker blockUnderline(m_underline);
-        m_underline->setChecked(m_model.underline());
+        const QSignalBlocker blockUnderline(m_format.underline);
+        m_format.underline->setChecked(m_model.underline());
     }
     for (int i = 0; i < 3; ++i) {
-        const QSignalBlocker blockSlider(m_sliders[i]);
-        m_sliders[i]->setValue(m_model.slider(i));
+        const QSignalBlocker blockSlider(m_format.sliders[i]);
+        m_format.sliders[i]->setValue(m_model.slider(i));
     }
     const QString text = boxTextFromModel(m_model.defaultText());
     if (m_defaultText->toPlainText() != text) {
@@ -211,13 +211,13 @@ void FormatTextAreaWindow::showModel() {
 
 void FormatTextAreaWindow::showSample() {
     const TextSample& sample = m_model.sample();
-    m_sample->setText(displayText(sample.text));
-    m_sample->setFont(
+    m_format.sample->setText(displayText(sample.text));
+    m_format.sample->setFont(
         namedFont("Arial", sample.fontSize, sample.bold, sample.italic, sample.underline));
-    QPalette palette = m_sample->palette();
+    QPalette palette = m_format.sample->palette();
     palette.setColor(QPalette::WindowText, qtColour(sample.colour));
-    m_sample->setPalette(palette);
-    fill(m_swatch, qtColour(sample.colour));
+    m_format.sample->setPalette(palette);
+    fill(m_format.swatch, qtColour(sample.colour));
 }
 
 void runFormatTextArea(WindowLayer& layer, CanvasModel& canvas, EditorFlags& flags,

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "editor/dialogs/format_text_area_model.h"
+#include "platform/widgets/text_format_controls.h"
 
 #include <QDialog>
-#include <array>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
 class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
 
 namespace orv {
 
@@ -28,13 +22,13 @@ class FormatTextAreaWindow : public QDialog {
     std::function<void()> showHelp;
 
     QPlainTextEdit* defaultTextBox() const { return m_defaultText; }
-    QComboBox* sizeList() const { return m_sizes; }
-    QRadioButton* styleOption(int k) const { return m_styles.at(k); }
-    QCheckBox* underlineBox() const { return m_underline; }
-    QScrollBar* componentSlider(int i) const { return m_sliders.at(i); }
-    QPushButton* componentButton(int i) const { return m_componentButtons.at(i); }
-    QWidget* swatch() const { return m_swatch; }
-    QLabel* sampleLabel() const { return m_sample; }
+    QComboBox* sizeList() const { return m_format.sizes; }
+    QRadioButton* styleOption(int k) const { return m_format.styles.at(k); }
+    QCheckBox* underlineBox() const { return m_format.underline; }
+    QScrollBar* componentSlider(int i) const { return m_format.sliders.at(i); }
+    QPushButton* componentButton(int i) const { return m_format.componentButtons.at(i); }
+    QWidget* swatch() const { return m_format.swatch; }
+    QLabel* sampleLabel() const { return m_format.sample; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
 
@@ -47,13 +41,7 @@ class FormatTextAreaWindow : public QDialog {
     FormatTextAreaModel& m_model;
     int m_twipsPerPixel;
     QPlainTextEdit* m_defaultText = nullptr;
-    QComboBox* m_sizes = nullptr;
-    std::array<QRadioButton*, 4> m_styles{};
-    QCheckBox* m_underline = nullptr;
-    std::array<QScrollBar*, 3> m_sliders{};
-    std::array<QPushButton*, 3> m_componentButtons{};
-    QWidget* m_swatch = nullptr;
-    QLabel* m_sample = nullptr;
+    TextFormatControls m_format;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
 };

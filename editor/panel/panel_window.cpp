@@ -4,6 +4,7 @@
 #include "editor/history/history_keys.h"
 #include "editor/panel/position_monitor.h"
 #include "platform/system/clock.h"
+#include "platform/widgets/control_names.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/message_text.h"
 #include "platform/widgets/single_line_box.h"
@@ -40,10 +41,6 @@ constexpr std::array<std::array<double, 2>, 5> kPositionOptions = {{
     {120, 720}, // 3 bottom left
     {600, 720}, // 4 bottom right
 }};
-
-QString indexed(const char* name, int index) {
-    return QString("%1(%2)").arg(name).arg(index);
-}
 
 std::size_t utf8Length(const QString& text) {
     return fromQString(text).size();
@@ -212,7 +209,7 @@ void PanelWindow::createOrientationAndAnimationFrame() {
     }};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(options[i].first, frame);
-        option->setObjectName(indexed("Option2", i));
+        option->setObjectName(indexedName("Option2", i));
         place(option, options[i].second[0], 240, options[i].second[1], 255);
         m_orientation->addButton(option, i);
     }
@@ -235,7 +232,7 @@ void PanelWindow::createWindowPositionFrame() {
     black.setColor(QPalette::Button, Qt::black);
     for (int i = 0; i < 5; ++i) {
         auto* option = new QRadioButton(frame);
-        option->setObjectName(indexed("Option1", i));
+        option->setObjectName(indexedName("Option1", i));
         option->setPalette(black);
         option->setAutoFillBackground(true);
         place(option, kPositionOptions[i][0], kPositionOptions[i][1], 255, 255);

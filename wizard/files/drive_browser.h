@@ -16,7 +16,8 @@ namespace orv {
 // working together, as on the background stage and in the File Location
 // dialog: choosing a drive returns to the directory it showed last, opening a
 // directory fills both lists, and the file list shows the names that fit
-// `filePattern`. The owner makes, names and places the three lists.
+// `filePattern`. The owner makes, names and places the three lists; the
+// browser keeps them, and the owner reaches them through it.
 class DriveBrowser : public QObject {
   public:
     DriveBrowser(QObject* parent, WindowLayer& layer, DriveTable drives, QString filePattern,
@@ -29,6 +30,10 @@ class DriveBrowser : public QObject {
     void changeDirectory(const QString& nativeDirectory);
     // The native directory a Dir1 row opens.
     static QString rowDirectory(const QListWidget* dir1, int row);
+
+    QComboBox* driveList() const { return m_drive1; }
+    QListWidget* directoryList() const { return m_dir1; }
+    QListWidget* fileList() const { return m_file1; }
 
     // The directory shown, native, and in drive-letter form ("C:\home\author").
     const QString& directory() const { return m_directory; }

@@ -51,16 +51,16 @@ FileLocationDialog::FileLocationDialog(FileLocationMode mode, WindowLayer& layer
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName("Text1");
     makeSingleLineBox(m_text1);
-    m_drive1 = new QComboBox(this);
-    m_drive1->setObjectName("Drive1");
-    m_file1 = new QListWidget(this);
-    m_file1->setObjectName("File1");
-    m_file1->setUniformItemSizes(true);
-    m_dir1 = new QListWidget(this);
-    m_dir1->setObjectName("Dir1");
-    m_dir1->setUniformItemSizes(true);
+    auto* drive1 = new QComboBox(this);
+    drive1->setObjectName("Drive1");
+    auto* file1 = new QListWidget(this);
+    file1->setObjectName("File1");
+    file1->setUniformItemSizes(true);
+    auto* dir1 = new QListWidget(this);
+    dir1->setObjectName("Dir1");
+    dir1->setUniformItemSizes(true);
     m_browser = new DriveBrowser(this, layer, std::move(drives), toQString(m_layout.filePattern),
-                                 m_drive1, m_dir1, m_file1);
+                                 drive1, dir1, file1);
     m_command1 = new QPushButton("&OK", this);
     m_command1->setObjectName("Command1");
     m_command1->setDefault(true);
@@ -69,15 +69,15 @@ FileLocationDialog::FileLocationDialog(FileLocationMode mode, WindowLayer& layer
 
     applyControl(m_label1, m_layout.label1, placer);
     applyControl(m_text1, m_layout.text1, placer);
-    applyControl(m_drive1, m_layout.drive1, placer);
-    applyControl(m_file1, m_layout.file1, placer);
-    applyControl(m_dir1, m_layout.dir1, placer);
+    applyControl(drive1, m_layout.drive1, placer);
+    applyControl(file1, m_layout.file1, placer);
+    applyControl(dir1, m_layout.dir1, placer);
     applyControl(m_command1, m_layout.command1, placer);
     applyControl(m_command2, m_layout.command2, placer);
 
-    m_dir1->installEventFilter(this);
-    connect(m_file1, &QListWidget::currentRowChanged, this, [this](int row) { clickFile(row); });
-    connect(m_file1, &QListWidget::itemDoubleClicked, this, [this] { confirm(); });
+    dir1->installEventFilter(this);
+    connect(file1, &QListWidget::currentRowChanged, this, [this](int row) { clickFile(row); });
+    connect(file1, &QListWidget::itemDoubleClicked, this, [this] { confirm(); });
     connect(m_command1, &QPushButton::clicked, this, [this] { confirm(); });
     connect(m_command2, &QPushButton::clicked, this, [this] { reject(); });
 }
@@ -86,11 +86,12 @@ bool FileLocationDialog::eventFilter(QObject* watched, QEvent* event) {
     // Enter on a directory opens it, as a double click does. The list would
     // open it and then pass the key on to the dialog, whose default button
     // would close it at once, with no name yet in file mode.
-    if (watched == m_dir1 && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && watched == directoryList()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (m_dir1->currentItem() != nullptr)
-                changeDirectory(DriveBrowser::rowDirectory(m_dir1, m_dir1->currentRow()));
+            const QListWidget* dir1 = directoryList();
+            if (dir1->currentItem() != nullptr)
+                changeDirectory(DriveBrowser::rowDirectory(dir1, dir1->currentRow()));
             return true;
         }
     }
@@ -103,7 +104,7 @@ void FileLocationDialog::prepare() {
         // The list fills before the author sees it, so an empty one is told
         // first; the author may still type a name.
         m_layer.yieldOnce();
-        if (m_file1->count() == 0)
+        if (fileList()->count() == 0)
             m_layer.message(kNoMenuFilesMessage, kWizardTitle, MessageIcon::none);
     }
     const double screenWidth = m_layer.screenWidthTwips() / m_layer.twipsPerPixel();
@@ -125,9 +126,10 @@ QString FileLocationDialog::directory() const {
 }
 
 void FileLocationDialog::clickFile(int row) {
-    if (row < 0 || row >= m_file1->count())
+    const QListWidget* file1 = fileList();
+    if (row < 0 || row >= file1->count())
         return;
-    m_text1->setText(m_file1->item(row)->text());
+    m_text1->setText(file1->item(row)->text());
 }
 
 void FileLocationDialog::confirm() {

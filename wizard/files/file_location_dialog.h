@@ -2,6 +2,7 @@
 
 #include "core/window_layer.h"
 #include "platform/files/drives.h"
+#include "wizard/files/drive_browser.h"
 #include "wizard/files/file_location.h"
 
 #include <QDialog>
@@ -13,8 +14,6 @@ class QListWidget;
 class QPushButton;
 
 namespace orv {
-
-class DriveBrowser;
 
 // The File Location dialog GetFile: an instruction, the file-name box Text1,
 // the drive list Drive1, the file list File1, the directory list Dir1, OK and
@@ -41,9 +40,9 @@ class FileLocationDialog : public QDialog {
     QString directory() const;
     QLabel* instruction() const { return m_label1; }
     QLineEdit* nameBox() const { return m_text1; }
-    QComboBox* driveList() const { return m_drive1; }
-    QListWidget* fileList() const { return m_file1; }
-    QListWidget* directoryList() const { return m_dir1; }
+    QComboBox* driveList() const { return m_browser->driveList(); }
+    QListWidget* fileList() const { return m_browser->fileList(); }
+    QListWidget* directoryList() const { return m_browser->directoryList(); }
     QPushButton* okButton() const { return m_command1; }
     QPushButton* cancelButton() const { return m_command2; }
 
@@ -61,9 +60,6 @@ class FileLocationDialog : public QDialog {
     FileLocationResult m_result;
     QLabel* m_label1 = nullptr;
     QLineEdit* m_text1 = nullptr;
-    QComboBox* m_drive1 = nullptr;
-    QListWidget* m_file1 = nullptr;
-    QListWidget* m_dir1 = nullptr;
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command2 = nullptr;
 };

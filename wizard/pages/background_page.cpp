@@ -21,40 +21,40 @@ BackgroundPage::BackgroundPage(QWidget* page, const TwipsPlacer& placer, WindowL
     m_text1->setObjectName("Text1");
     makeSingleLineBox(m_text1);
     placer.place(m_text1, 120, 1080, 1815, 285);
-    m_file1 = new QListWidget(page);
-    m_file1->setObjectName("File1");
-    placer.place(m_file1, 120, 1440, 1815, 2790);
-    m_drive1 = new QComboBox(page);
-    m_drive1->setObjectName("Drive1");
-    placer.place(m_drive1, 2040, 1080, 1935, 315);
-    m_dir1 = new QListWidget(page);
-    m_dir1->setObjectName("Dir1");
-    placer.place(m_dir1, 2040, 1500, 1935, 2730);
-    m_browser =
-        new DriveBrowser(this, layer, std::move(drives), "*.bmp", m_drive1, m_dir1, m_file1);
+    auto* file1 = new QListWidget(page);
+    file1->setObjectName("File1");
+    placer.place(file1, 120, 1440, 1815, 2790);
+    auto* drive1 = new QComboBox(page);
+    drive1->setObjectName("Drive1");
+    placer.place(drive1, 2040, 1080, 1935, 315);
+    auto* dir1 = new QListWidget(page);
+    dir1->setObjectName("Dir1");
+    placer.place(dir1, 2040, 1500, 1935, 2730);
+    m_browser = new DriveBrowser(this, layer, std::move(drives), "*.bmp", drive1, dir1, file1);
 
     // A click on the selected file again takes its name back after typing.
-    connect(m_file1, &QListWidget::currentRowChanged, this, [this](int row) { clickFile(row); });
-    connect(m_file1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { clickFile(m_file1->row(item)); });
+    connect(file1, &QListWidget::currentRowChanged, this, [this](int row) { clickFile(row); });
+    connect(file1, &QListWidget::itemClicked, this,
+            [this, file1](QListWidgetItem* item) { clickFile(file1->row(item)); });
 }
 
 void BackgroundPage::startUp() {
     changeDirectory(m_programDirectory);
     m_text1->clear();
+    QListWidget* file1 = fileList();
     QStringList names;
-    for (int row = 0; row < m_file1->count(); ++row)
-        names.append(m_file1->item(row)->text());
+    for (int row = 0; row < file1->count(); ++row)
+        names.append(file1->item(row)->text());
     if (names.isEmpty())
         return;
     // The first file first, then the preferred one, as a selection by hand
     // would: each puts its name into Text1.
-    m_file1->setCurrentRow(0);
+    file1->setCurrentRow(0);
     std::vector<std::string> list;
     for (const QString& name : names)
         list.push_back(fromQString(name));
     if (const auto chosen = chooseDefaultBackground(list))
-        m_file1->setCurrentRow(static_cast<int>(*chosen));
+        file1->setCurrentRow(static_cast<int>(*chosen));
 }
 
 QString BackgroundPage::backgroundFile() const {
@@ -78,9 +78,10 @@ void BackgroundPage::changeDirectory(const QString& nativeDirectory) {
 }
 
 void BackgroundPage::clickFile(int row) {
-    if (row < 0 || row >= m_file1->count())
+    const QListWidget* file1 = fileList();
+    if (row < 0 || row >= file1->count())
         return;
-    m_text1->setText(m_file1->item(row)->text());
+    m_text1->setText(file1->item(row)->text());
 }
 
 } // namespace orv

@@ -3,17 +3,14 @@
 #include "core/window_layer.h"
 #include "platform/files/drives.h"
 #include "wizard/app/page_builder.h"
+#include "wizard/files/drive_browser.h"
 
 #include <QObject>
 #include <QString>
 
-class QComboBox;
 class QLineEdit;
-class QListWidget;
 
 namespace orv {
-
-class DriveBrowser;
 
 // Stage 1, "Menu - Background": the name entry Text1 and the lists Drive1,
 // Dir1 and File1 on the given page. The file list shows the bitmaps of the
@@ -39,18 +36,15 @@ class BackgroundPage : public QObject {
     void changeDirectory(const QString& nativeDirectory);
     void clickFile(int row);
 
-    QComboBox* driveList() const { return m_drive1; }
-    QListWidget* directoryList() const { return m_dir1; }
-    QListWidget* fileList() const { return m_file1; }
+    QComboBox* driveList() const { return m_browser->driveList(); }
+    QListWidget* directoryList() const { return m_browser->directoryList(); }
+    QListWidget* fileList() const { return m_browser->fileList(); }
     QLineEdit* nameEntry() const { return m_text1; }
 
   private:
     QString m_programDirectory;
     DriveBrowser* m_browser = nullptr;
     QLineEdit* m_text1 = nullptr;
-    QListWidget* m_file1 = nullptr;
-    QComboBox* m_drive1 = nullptr;
-    QListWidget* m_dir1 = nullptr;
 };
 
 } // namespace orv

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <array>
 
 namespace orv {
 namespace {
@@ -51,19 +52,19 @@ TextFormatPage::TextFormatPage(QWidget* page, const TwipsPlacer& placer, WindowL
     buildColourFrame(page, placer);
     buildSizeAndStyleFrames(page, placer);
 
-    m_check2 = new QCheckBox(toQString(wizardTextFormatProfile().underlineCaption), page);
-    m_check2->setObjectName("Check2");
-    placer.place(m_check2, 120, 2820, 2415, 255);
-    connect(m_check2, &QCheckBox::toggled, this, [this](bool on) { setUnderline(on); });
+    m_format.underline = new QCheckBox(toQString(wizardTextFormatProfile().underlineCaption), page);
+    m_format.underline->setObjectName("Check2");
+    placer.place(m_format.underline, 120, 2820, 2415, 255);
+    connect(m_format.underline, &QCheckBox::toggled, this, [this](bool on) { setUnderline(on); });
 
     auto* sampleFrame = new QGroupBox("Sample", page);
     sampleFrame->setObjectName("sampleFrame");
     placer.place(sampleFrame, 120, 3240, 3855, 1095);
-    m_sample =
+    m_format.sample =
         placer.addLabel(sampleFrame, "sample",
                         toQString(*wizardTextFormatProfile().fixedSampleText), 120, 240, 3615, 735);
-    m_sample->setFont(namedFont("Arial", 8.25));
-    m_sample->setAutoFillBackground(false);
+    m_format.sample->setFont(namedFont("Arial", 8.25));
+    m_format.sample->setAutoFillBackground(false);
     sliderChanged();
 }
 
@@ -88,30 +89,31 @@ void TextFormatPage::buildColourFrame(QWidget* page, const TwipsPlacer& placer) 
         slider->setTracking(false);
         placer.place(slider, 360, top, 1695, 255);
         connect(slider, &QScrollBar::valueChanged, this, [this] { sliderChanged(); });
-        m_sliders[i] = slider;
+        m_format.sliders[i] = slider;
 
         auto* button = makeDotsButton(frame);
         button->setObjectName(indexedName("Command10", i));
         placer.place(button, 2040, top, 255, 255);
         connect(button, &QPushButton::clicked, this, [this, i] { askComponent(i); });
-        m_componentButtons[i] = button;
+        m_format.componentButtons[i] = button;
     }
     placer.addLabel(frame, "currentColourLabel", "Current Color", 120, 1320, 1095, 255);
-    m_swatch = new QFrame(frame);
-    m_swatch->setObjectName("Shape2");
-    m_swatch->setFrameShape(QFrame::Box);
-    placer.place(m_swatch, 1200, 1320, 1095, 255);
+    auto* swatch = new QFrame(frame);
+    swatch->setObjectName("Shape2");
+    swatch->setFrameShape(QFrame::Box);
+    placer.place(swatch, 1200, 1320, 1095, 255);
+    m_format.swatch = swatch;
 }
 
 void TextFormatPage::buildSizeAndStyleFrames(QWidget* page, const TwipsPlacer& placer) {
     auto* sizeFrame = new QGroupBox("Size", page);
     sizeFrame->setObjectName("sizeFrame");
     placer.place(sizeFrame, 2640, 840, 1335, 855);
-    m_combo1 = new QComboBox(sizeFrame);
-    m_combo1->setObjectName("Combo1");
-    m_combo1->setEditable(false);
-    placer.place(m_combo1, 120, 360, 1095, 315);
-    connect(m_combo1, &QComboBox::currentIndexChanged, this,
+    m_format.sizes = new QComboBox(sizeFrame);
+    m_format.sizes->setObjectName("Combo1");
+    m_format.sizes->setEditable(false);
+    placer.place(m_format.sizes, 120, 360, 1095, 315);
+    connect(m_format.sizes, &QComboBox::currentIndexChanged, this,
             [this](int index) { chooseSize(index); });
 
     auto* styleFrame = new QGroupBox("Style", page);
@@ -123,80 +125,80 @@ void TextFormatPage::buildSizeAndStyleFrames(QWidget* page, const TwipsPlacer& p
         option->setObjectName(indexedName("oStyle", k));
         placer.place(option, 120, 240 + 240 * k, 1095, 255);
         m_styleGroup->addButton(option, k);
-        m_styles[k] = option;
+        m_format.styles[k] = option;
     }
-    m_styles[0]->setChecked(true);
+    m_format.styles[0]->setChecked(true);
     connect(m_styleGroup, &QButtonGroup::idClicked, this, [this](int k) { chooseStyle(k); });
 }
 
 void TextFormatPage::fillSizeList() {
-    m_combo1->clear();
+    m_format.sizes->clear();
     for (const std::string& size : sizeChoices())
-        m_combo1->addItem(toQString(size));
-    m_combo1->setCurrentIndex(wizardTextFormatProfile().fixedStart->sizeChoiceIndex);
+        m_format.sizes->addItem(toQString(size));
+    m_format.sizes->setCurrentIndex(wizardTextFormatProfile().fixedStart->sizeChoiceIndex);
 }
 
 void TextFormatPage::chooseSize(int index) {
     if (index < 0)
         return;
-    QFont font = m_sample->font();
-    font.setPointSizeF(m_combo1->itemText(index).toDouble());
-    m_sample->setFont(font);
+    QFont font = m_format.sample->font();
+    font.setPointSizeF(m_format.sizes->itemText(index).toDouble());
+    m_format.sample->setFont(font);
 }
 
 void TextFormatPage::chooseStyle(int styleIndex) {
     const std::optional<StyleFlags> flags = styleFlags(styleIndex);
     if (!flags)
         return;
-    m_styles[styleIndex]->setChecked(true);
-    QFont font = m_sample->font();
+    m_format.styles[styleIndex]->setChecked(true);
+    QFont font = m_format.sample->font();
     font.setBold(flags->bold);
     font.setItalic(flags->italic);
-    m_sample->setFont(font);
+    m_format.sample->setFont(font);
 }
 
 void TextFormatPage::setUnderline(bool underline) {
-    QFont font = m_sample->font();
+    QFont font = m_format.sample->font();
     font.setUnderline(underline);
-    m_sample->setFont(font);
+    m_format.sample->setFont(font);
 }
 
 void TextFormatPage::sliderChanged() {
-    const QColor colour =
-        qColour({m_sliders[0]->value(), m_sliders[1]->value(), m_sliders[2]->value()});
-    fillWith(m_swatch, colour);
-    QPalette palette = m_sample->palette();
+    const QColor colour = qColour(
+        {m_format.sliders[0]->value(), m_format.sliders[1]->value(), m_format.sliders[2]->value()});
+    fillWith(m_format.swatch, colour);
+    QPalette palette = m_format.sample->palette();
     palette.setColor(QPalette::WindowText, colour);
-    m_sample->setPalette(palette);
+    m_format.sample->setPalette(palette);
 }
 
 void TextFormatPage::askComponent(int sliderIndex) {
     if (sliderIndex < 0 || sliderIndex > 2)
         return;
     const std::optional<int> value = askComponentValue(
-        m_layer, wizardTextFormatProfile(), sliderIndex, m_sliders[sliderIndex]->value());
+        m_layer, wizardTextFormatProfile(), sliderIndex, m_format.sliders[sliderIndex]->value());
     if (value)
-        m_sliders[sliderIndex]->setValue(*value);
+        m_format.sliders[sliderIndex]->setValue(*value);
 }
 
 double TextFormatPage::sampleFontSize() const {
-    return QFontInfo(m_sample->font()).pointSizeF();
+    return QFontInfo(m_format.sample->font()).pointSizeF();
 }
 
 bool TextFormatPage::sampleBold() const {
-    return m_sample->font().bold();
+    return m_format.sample->font().bold();
 }
 
 bool TextFormatPage::sampleItalic() const {
-    return m_sample->font().italic();
+    return m_format.sample->font().italic();
 }
 
 bool TextFormatPage::sampleUnderline() const {
-    return m_sample->font().underline();
+    return m_format.sample->font().underline();
 }
 
 int TextFormatPage::component(int sliderIndex) const {
-    return m_sliders.at(sliderIndex)->value();
+    return m_format.sliders.at(sliderIndex)->value();
 }
 
 } // namespace orv

@@ -1,19 +1,12 @@
 #pragma once
 
 #include "core/window_layer.h"
+#include "platform/widgets/text_format_controls.h"
 #include "wizard/app/page_builder.h"
 
 #include <QObject>
-#include <array>
 
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
 
 namespace orv {
 
@@ -43,27 +36,21 @@ class TextFormatPage : public QObject {
     bool sampleUnderline() const;
     int component(int sliderIndex) const;
 
-    QComboBox* sizeList() const { return m_combo1; }
-    QScrollBar* slider(int index) const { return m_sliders.at(index); }
-    QPushButton* componentButton(int index) const { return m_componentButtons.at(index); }
-    QRadioButton* styleOption(int index) const { return m_styles.at(index); }
-    QCheckBox* underlineBox() const { return m_check2; }
-    QLabel* sample() const { return m_sample; }
-    QFrame* swatch() const { return m_swatch; }
+    QComboBox* sizeList() const { return m_format.sizes; }
+    QScrollBar* slider(int index) const { return m_format.sliders.at(index); }
+    QPushButton* componentButton(int index) const { return m_format.componentButtons.at(index); }
+    QRadioButton* styleOption(int index) const { return m_format.styles.at(index); }
+    QCheckBox* underlineBox() const { return m_format.underline; }
+    QLabel* sample() const { return m_format.sample; }
+    QWidget* swatch() const { return m_format.swatch; }
 
   private:
     void buildColourFrame(QWidget* page, const TwipsPlacer& placer);
     void buildSizeAndStyleFrames(QWidget* page, const TwipsPlacer& placer);
 
     WindowLayer& m_layer;
-    std::array<QScrollBar*, 3> m_sliders{};
-    std::array<QPushButton*, 3> m_componentButtons{};
-    std::array<QRadioButton*, 4> m_styles{};
+    TextFormatControls m_format;
     QButtonGroup* m_styleGroup = nullptr;
-    QComboBox* m_combo1 = nullptr;
-    QCheckBox* m_check2 = nullptr;
-    QLabel* m_sample = nullptr;
-    QFrame* m_swatch = nullptr;
 };
 
 } // namespace orv
