@@ -100,18 +100,33 @@ windows_titled() {
   pattern=$(printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g')
   xdotool search --onlyvisible --name "^${pattern}\$" 2>/dev/null
 }
-# Waits for exactly one shown window titled $1 (other than $2, when given)
-# and prints its id.
+# Waits for exactly one shown window titled $1 and prints its id; up to
+# WAIT_TENTHS tenths of a second (20 s unless set).
 wait_window() {
-  local title=$1 other=${2:-} found
+  local title=$1 found
   local i
-  for ((i = 0; i < 200; i++)); do
-    found=$(windows_titled "$title" | grep -vx "${other:-none}")
+  for ((i = 0; i < ${WAIT_TENTHS:-200}; i++)); do
+    found=$(windows_titled "$title")
     if [ -n "$found" ] && [ "$(wc -l <<<"$found")" -eq 1 ]; then
       echo "$found"
       return 0
     fi
     sleep 0.1
+  done
+  return 1
+}
+# Does what opens a window (the command after the title) until the window
+# titled $1 shows, up to four times: on a loaded machine a key can reach the
+# program before the window it was meant for is its active one.
+open_window() {
+  local title=$1 found
+  shift
+  for _ in 1 2 3 4; do
+    "$@" >/dev/null 2>&1
+    if found=$(WAIT_TENTHS=50 wait_window "$title"); then
+      echo "$found"
+      return 0
+    fi
   done
   return 1
 }
@@ -304,11 +319,11 @@ picker_above_panel | findings_above_panel)
   start_editor
   if [ "$case_name" = picker_above_panel ]; then
     # The panel's "Pick Text Color" button.
-    xdotool mousemove --window "$panel" 100 408 click 1
-    other=$(wait_window "Color Picker") || stop "the picker did not show"
+    other=$(open_window "Color Picker" xdotool mousemove --window "$panel" 100 408 click 1) ||
+      stop "the picker did not show"
   else
-    xdotool windowactivate --sync "$panel" key F5 >/dev/null 2>&1
-    other=$(wait_window "Check Menu Set") || stop "the findings did not show"
+    other=$(open_window "Check Menu Set" xdotool windowactivate --sync "$panel" key F5) ||
+      stop "the findings did not show"
   fi
   sleep 0.5
   order=$(stacking)
@@ -349,6 +364,20 @@ folder_question_cancel | folder_question_choose)
     close_window "$panel" message
     expect_exit 0
   fi
+  ;;
+
+wayland_session_uses_x)
+  # A Wayland session whose compositor this test does not have: the editor
+  # must come up on the session's X server all the same, placed there.
+  demo_set "$work/set"
+  before=$(contents "$work/set")
+  WAYLAND_DISPLAY=wayland-orvanta-test XDG_SESSION_TYPE=wayland start_editor
+  [ "$(geometry "$panel" | cut -d' ' -f1)" -lt 20 ] || fail "the panel is not at the left edge"
+  close_window "$panel" message
+  expect_exit 0
+  [ "$(contents "$work/set")" = "$before" ] || fail "the set changed"
+  # The toolkit, left to itself, would try Wayland first and say so.
+  ! grep -i 'wayland' "$work/program.log" || fail "the editor tried Wayland"
   ;;
 
 second_editor)
