@@ -4,15 +4,22 @@
 # closes their windows, stacks them and hands them the keys. Each case starts
 # its own server and window manager, so that cases may run side by side.
 #
-#   desktop_test.sh CASE SOURCE_DIR ORVEDIT ORVSETUP INSTALL_MARKER
+#   desktop_test.sh CASE DEMO_SET ORVEDIT ORVSETUP INSTALL_MARKER
+#   desktop_test.sh demo_set DEMO_SET SOURCE_DIR
 #
-# INSTALL_MARKER is where an installed program finds its install's marker,
-# relative to its own folder. Exits 77 (skipped) when the server, the window
-# manager or the tools that drive them are missing.
+# The first form runs a case on a copy of the demo set DEMO_SET, which the
+# second lays out once for every case. INSTALL_MARKER is where an installed
+# program finds its install's marker, relative to its own folder. A case
+# exits 77 (skipped) when the server, the window manager or the tools that
+# drive them are missing.
 set -uo pipefail
 
 case_name=$1
-source_dir=$2
+demo=$2
+if [ "$case_name" = demo_set ]; then
+  rm -rf "$demo"
+  exec bash "$3/scripts/demo_set.sh" "$demo" >/dev/null
+fi
 orvedit=$(realpath "$3")
 orvsetup=$(realpath "$4")
 install_marker=$5
@@ -216,7 +223,7 @@ contents() {
 }
 
 demo_set() {
-  bash "$source_dir/scripts/demo_set.sh" "$1" >/dev/null || stop "no demo set in $1"
+  cp -R "$demo" "$1" || stop "no demo set in $demo"
 }
 
 # The editor on a copy of the demo set; the first-use note has been read.
