@@ -355,7 +355,8 @@ folder_question_cancel | folder_question_choose)
   if [ "$case_name" = folder_question_cancel ]; then
     xdotool windowactivate --sync "$question" key Escape >/dev/null 2>&1
     expect_exit 0
-    [ -z "$(find "$HOME" -mindepth 1)" ] || fail "written in the home folder: $(find "$HOME" -mindepth 1)"
+    written=$(find "$HOME" "$XDG_RUNTIME_DIR" "$XDG_STATE_HOME" -mindepth 1 2>/dev/null)
+    [ -z "$written" ] || fail "written in the user's folders: $written"
   else
     xdotool windowactivate --sync "$question" >/dev/null 2>&1
     xdotool type --delay 20 "$work/set"
