@@ -226,18 +226,18 @@ demo_set() {
   cp -R "$demo" "$1" || stop "no demo set in $demo"
 }
 
+readonly panel_title="Menu Editor - Orvanta"
+readonly scrap_title="Confirm Scrap Modifications"
+readonly wizard_title="Orvanta Setup Wizard"
+readonly folder_title="Choose the Set Folder: the Folder of the Disc's Menus"
+
 # The editor on a copy of the demo set; the first-use note has been read.
 start_editor() {
   mkdir -p "$XDG_STATE_HOME/orvanta"
   printf 'read\n' >"$XDG_STATE_HOME/orvanta/Orvedit.ini"
   start "$orvedit" --set "$work/set"
-  panel=$(wait_window "Menu Editor - Orvanta") || stop "the panel did not show"
+  panel=$(wait_window "$panel_title") || stop "the panel did not show"
 }
-
-readonly panel_title="Menu Editor - Orvanta"
-readonly scrap_title="Confirm Scrap Modifications"
-readonly wizard_title="Orvanta Setup Wizard"
-readonly folder_title="Choose the Set Folder: the Folder of the Disc's Menus"
 
 # How the window manager is asked to close a window: its close message, or
 # its key with the window active.
@@ -254,6 +254,8 @@ change_caption() {
   xdotool mousemove --window "$panel" 100 250 click 1
   xdotool type --delay 50 "x"
   xdotool key Tab
+  # The canvas's title is the caption: the change has reached the menu.
+  wait_window "Orvanta Demox" >/dev/null || stop "the typed letter did not reach the caption"
 }
 
 case $case_name in
