@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   clang-14 libclang-rt-14-dev
   fonts-liberation2
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils openbox wmctrl xdotool
   dpkg-dev desktop-file-utils appstream lintian shared-mime-info man-db xdg-utils
   libisofs-dev xorriso
   g++-mingw-w64-i686 wine wine32:i386

@@ -56,6 +56,10 @@ class SetFolderQuestionTest : public QObject {
         for (const char* folder : {"home", "discs/one/Orvamenu", "discs/two/Orvamenu"})
             QVERIFY(QDir().mkpath(at(folder)));
         qputenv("HOME", QFile::encodeName(at("home")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(at("home/.config")));
+        // Where the toolkit keeps its own settings, its file dialog's history
+        // among them.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, at("home/.config"));
     }
 
     void asksAndRemembers_data() {
@@ -109,6 +113,10 @@ class SetFolderQuestionTest : public QObject {
             QVERIFY(!answer.has_value());
         else
             QCOMPARE(answer, std::optional<QString>(at(choose)));
+        // Nothing of the dialog's own lands in the user's folders, whatever
+        // the answer: the question writes the folder chosen and nothing else.
+        QCOMPARE(QDir(at("home")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         if (kept.isEmpty()) {
             QVERIFY(!QFileInfo::exists(settingsFile));
             QVERIFY(!QFileInfo::exists(at("config")));
