@@ -27,8 +27,8 @@ namespace {
 
 // The editor on the checker's menu set, with "readme.txt" taken away so that
 // button 2 of the first menu names a missing file.
-struct Editor : WindowedEditor {
-    Editor()
+struct ToolsEditor : WindowedEditor {
+    ToolsEditor()
         : WindowedEditor([](EditorFixture& f) {
               writeMenuDefinition(firstMenu(), f.path("orvamenu.ini"), editorWriter());
               writeMenuDefinition(subMenu(), f.path("orvamore.ini"), editorWriter());
@@ -89,7 +89,7 @@ class MenuToolsTest : public QObject {
 
   private slots:
     void f5ListsTheFindingsOfTheSetAsSaved() {
-        Editor e;
+        ToolsEditor e;
         e.windows->panel().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e.windows->panel()));
         QTest::keyClick(&e.windows->panel(), Qt::Key_F5);
@@ -117,7 +117,7 @@ class MenuToolsTest : public QObject {
     // The panel stays on top of other windows; the wide findings window is
     // a dialog transient for it, which the window system keeps above it.
     void theFindingsStandAboveThePanel() {
-        Editor e;
+        ToolsEditor e;
         e.windows->panel().show();
         e.windows->tools().checkMenuSet();
         e.windows->tools().waitForCheck();
@@ -131,7 +131,7 @@ class MenuToolsTest : public QObject {
     }
 
     void theNoteFollowsTheModifiedFlagWhileTheFindingsAreOpen() {
-        Editor e;
+        ToolsEditor e;
         e.model->flags().modified = true;
         e.windows->tools().checkMenuSet();
         e.windows->tools().waitForCheck();
@@ -182,7 +182,7 @@ class MenuToolsTest : public QObject {
     }
 
     void f5ChecksBesideTheWindowWithProgressAndCancel() {
-        Editor e;
+        ToolsEditor e;
         MenuTools& tools = e.windows->tools();
         FindingsWindow* findings = tools.findingsWindow();
         std::promise<void> release;
@@ -233,7 +233,7 @@ class MenuToolsTest : public QObject {
     }
 
     void aDoubleClickOnAFindingSelectsItsButton() {
-        Editor e;
+        ToolsEditor e;
         e.model->panel().setButtonCount(5);
         e.windows->tools().checkMenuSet();
         e.windows->tools().waitForCheck();
@@ -257,7 +257,7 @@ class MenuToolsTest : public QObject {
     }
 
     void f6TriesTheMenuAsTheEditorShowsIt() {
-        Editor e;
+        ToolsEditor e;
         e.model->panel().changeMenuCaption("Not saved yet");
         e.windows->canvas().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e.windows->canvas()));

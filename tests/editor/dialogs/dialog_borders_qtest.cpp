@@ -29,20 +29,20 @@ SeenBorder borderOf(const QWidget& window) {
 
 using OpenDialog = std::function<SeenBorder()>;
 
-SeenBorder formatTextArea() {
+SeenBorder formatTextAreaBorder() {
     WindowedEditor e(greyWithOrangePoint());
     FormatTextAreaModel model(e.f.layer, e.model->canvas(), e.model->flags());
     return borderOf(FormatTextAreaWindow(model, 15));
 }
 
-SeenBorder buttonProperties() {
+SeenBorder buttonPropertiesBorder() {
     WindowedEditor e(greyWithOrangePoint());
     ButtonPropertiesModel model(e.f.layer, e.model->canvas(), e.model->buttons(), e.f.directory(),
                                 0);
     return borderOf(ButtonPropertiesWindow(model, 15));
 }
 
-SeenBorder quickCommandCard() {
+SeenBorder quickCommandCardBorder() {
     return borderOf(QuickCommandCardWindow(15, [](double, double) { return TwipPoint{0, 0}; }));
 }
 
@@ -58,9 +58,10 @@ class DialogBordersTest : public QObject {
         QTest::addColumn<OpenDialog>("open");
         QTest::addColumn<QSize>("size");
         // Pixels at 15 twips per pixel.
-        QTest::newRow("Format Text Area") << OpenDialog(formatTextArea) << QSize(337, 306);
-        QTest::newRow("Button Properties") << OpenDialog(buttonProperties) << QSize(273, 330);
-        QTest::newRow("Quick Command Card") << OpenDialog(quickCommandCard) << QSize(433, 425);
+        QTest::newRow("Format Text Area") << OpenDialog(formatTextAreaBorder) << QSize(337, 306);
+        QTest::newRow("Button Properties") << OpenDialog(buttonPropertiesBorder) << QSize(273, 330);
+        QTest::newRow("Quick Command Card")
+            << OpenDialog(quickCommandCardBorder) << QSize(433, 425);
     }
 
     void dialogsHaveAFixedBorderWithoutSizeBoxes() {

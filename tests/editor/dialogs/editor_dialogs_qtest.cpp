@@ -17,8 +17,8 @@ namespace {
 
 // The editor with its real windows on a two-button menu over a background
 // whose one orange point the colour picks find.
-struct Editor : WindowedEditor {
-    Editor() : WindowedEditor(greyWithOrangePoint()) {}
+struct DialogsEditor : WindowedEditor {
+    DialogsEditor() : WindowedEditor(greyWithOrangePoint()) {}
 };
 
 } // namespace
@@ -28,7 +28,7 @@ class EditorDialogsTest : public QObject {
 
   private slots:
     void aClickOnAButtonOpensButtonPropertiesAndMarksTheMenuModified() {
-        Editor e;
+        DialogsEditor e;
         QVERIFY(!e.model->flags().modified);
         QString name;
         QString caption;
@@ -51,7 +51,7 @@ class EditorDialogsTest : public QObject {
     }
 
     void aDoubleClickOnTheTextAreaOpensFormatTextArea() {
-        Editor e;
+        DialogsEditor e;
         QString name;
         answerNextModal([&](QWidget* modal) {
             name = modal->objectName();
@@ -63,7 +63,7 @@ class EditorDialogsTest : public QObject {
     }
 
     void pickTextColorPicksFromTheCanvasBackground() {
-        Editor e;
+        DialogsEditor e;
         QSize pictureSize;
         answerNextModal([&](QWidget* modal) {
             auto* picture = modal->findChild<QLabel*>("Picture1");
@@ -82,7 +82,7 @@ class EditorDialogsTest : public QObject {
     // dialog that is transient for it above it, where an ordinary window
     // would open under it with the picture's left part hidden.
     void theColorPickerStandsAboveThePanel() {
-        Editor e;
+        DialogsEditor e;
         e.windows->panel().show();
         Qt::WindowType type = Qt::Widget;
         QWindow* transientParent = nullptr;
@@ -103,7 +103,7 @@ class EditorDialogsTest : public QObject {
     }
 
     void withoutABackgroundThePickerShowsThePlaceholder() {
-        Editor e;
+        DialogsEditor e;
         e.model->panel().changeBitmapName("missing.bmp");
         QSize pictureSize;
         answerNextModal([&](QWidget* modal) {

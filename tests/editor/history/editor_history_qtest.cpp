@@ -16,8 +16,8 @@ namespace {
 
 // The editor with its real windows on a two-button menu over a background
 // whose one orange point the colour picks find.
-struct Editor : WindowedEditor {
-    Editor() : WindowedEditor(greyWithOrangePoint()) {}
+struct HistoryEditor : WindowedEditor {
+    HistoryEditor() : WindowedEditor(greyWithOrangePoint()) {}
     // Shows `window`, makes it the active one and says whether it became so.
     static bool activate(QWidget* window) {
         window->show();
@@ -56,10 +56,10 @@ class EditorHistoryTest : public QObject {
         QFETCH(bool, onCanvas);
         QFETCH(int, redoKey);
         QFETCH(int, redoModifiers);
-        Editor e;
+        HistoryEditor e;
         QWidget* window = onCanvas ? static_cast<QWidget*>(&e.windows->canvas())
                                    : static_cast<QWidget*>(&e.panel());
-        QVERIFY(Editor::activate(window));
+        QVERIFY(HistoryEditor::activate(window));
         auto* count = e.find<QScrollBar>("HScroll1");
         auto* label = e.find<QLabel>("Label2");
         auto* fourth = e.windows->canvas().button(3);
@@ -100,8 +100,8 @@ class EditorHistoryTest : public QObject {
     void keysInATextBoxTakeTheMenusSteps() {
         QFETCH(QString, box);
         QFETCH(std::string, before);
-        Editor e;
-        QVERIFY(Editor::activate(&e.panel()));
+        HistoryEditor e;
+        QVERIFY(HistoryEditor::activate(&e.panel()));
         e.dragCount(4);
         auto* text = e.panel().findChild<QLineEdit*>(box);
         text->setFocus();
@@ -141,8 +141,8 @@ class EditorHistoryTest : public QObject {
     void otherKeysStayTheBoxs() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        Editor e;
-        QVERIFY(Editor::activate(&e.panel()));
+        HistoryEditor e;
+        QVERIFY(HistoryEditor::activate(&e.panel()));
         e.dragCount(4);
         e.model->undo();
         auto* caption = e.find<QLineEdit>("Text6");
@@ -158,8 +158,8 @@ class EditorHistoryTest : public QObject {
 
     // Typing is one step when it ends: focus leaving the box ends it.
     void typingIsOneStepEndedByLeavingTheBox() {
-        Editor e;
-        QVERIFY(Editor::activate(&e.panel()));
+        HistoryEditor e;
+        QVERIFY(HistoryEditor::activate(&e.panel()));
         auto* caption = e.find<QLineEdit>("Text6");
         caption->setFocus();
         caption->selectAll();
@@ -173,7 +173,7 @@ class EditorHistoryTest : public QObject {
     }
 
     void dialogStepsAreOneStepEach() {
-        Editor e;
+        HistoryEditor e;
         // A cancelled Button Properties is no step.
         answerNextModal([](QWidget* modal) {
             modal->findChild<QLineEdit*>("Text1(0)")->setText("Not kept");

@@ -31,8 +31,8 @@ struct OwnClock {
     ManualClock clock;
 };
 
-struct Editor : OwnClock, WindowedEditor {
-    Editor() : WindowedEditor(Backdrop{320, 240, QColor(40, 70, 110)}) {
+struct GestureEditor : OwnClock, WindowedEditor {
+    GestureEditor() : WindowedEditor(Backdrop{320, 240, QColor(40, 70, 110)}) {
         QVERIFY(QTest::qWaitForWindowExposed(&canvas()));
     }
     QWindow* window() { return canvas().windowHandle(); }
@@ -55,7 +55,7 @@ class CanvasGesturesTest : public QObject {
 
   private slots:
     void aLeftDragMovesTheWholeStripAndOpensNothing() {
-        Editor e;
+        GestureEditor e;
         QCOMPARE(e.buttonTopLeft(0), QPoint(40, 30));
         QWindow* w = e.window();
         QTest::mousePress(w, Qt::LeftButton, {}, QPoint(50, 35));
@@ -90,7 +90,7 @@ class CanvasGesturesTest : public QObject {
     }
 
     void aPlainClickOpensButtonPropertiesForThatButton() {
-        Editor e;
+        GestureEditor e;
         QString name;
         QString caption;
         answerNextModal([&](QWidget* modal) {
@@ -107,7 +107,7 @@ class CanvasGesturesTest : public QObject {
     }
 
     void aDoubleClickOnAButtonOpensButtonPropertiesOnce() {
-        Editor e;
+        GestureEditor e;
         std::vector<int> asked;
         e.model->interaction().openButtonProperties = [&](int slot) { asked.push_back(slot); };
         QTest::mouseDClick(e.window(), Qt::LeftButton, {}, QPoint(60, 70));
@@ -119,7 +119,7 @@ class CanvasGesturesTest : public QObject {
     }
 
     void aRightPressOnTheControlExplainsIt() {
-        Editor e;
+        GestureEditor e;
         // The control stands at (10, 20) pixels.
         QCOMPARE(e.canvas().exitControl()->geometry().topLeft(), QPoint(10, 20));
         QTest::mousePress(e.window(), Qt::RightButton, {}, QPoint(15, 25));
@@ -132,7 +132,7 @@ class CanvasGesturesTest : public QObject {
     }
 
     void aLeftDragMovesTheControlAndMarksTheMenu() {
-        Editor e;
+        GestureEditor e;
         QWindow* w = e.window();
         QTest::mousePress(w, Qt::LeftButton, {}, QPoint(15, 25));
         QTest::mouseMove(w, QPoint(25, 35));
@@ -146,7 +146,7 @@ class CanvasGesturesTest : public QObject {
     }
 
     void theTextAreaMovesAndResizesUnderThePointer() {
-        Editor e;
+        GestureEditor e;
         QWindow* w = e.window();
         // The text area shows once the pointer has been over the canvas.
         QTest::mouseMove(w, QPoint(300, 220));
@@ -176,7 +176,7 @@ class CanvasGesturesTest : public QObject {
     }
 
     void aRightClickOnTheTextAreaAsksForFormatAndTheBackgroundDeselects() {
-        Editor e;
+        GestureEditor e;
         QWindow* w = e.window();
         QTest::mouseMove(w, QPoint(300, 220));
         int formatAsked = 0;
@@ -197,7 +197,7 @@ class CanvasGesturesTest : public QObject {
     }
 
     void aHeldNudgeCellMovesSlotZeroTickByTick() {
-        Editor e;
+        GestureEditor e;
         NudgeCell* right = e.windows->gestures().nudge(5);
         QVERIFY(!e.timer1()->isActive());
         QTest::mousePress(right, Qt::LeftButton, {}, QPoint(8, 8));
@@ -216,7 +216,7 @@ class CanvasGesturesTest : public QObject {
     }
 
     void aQuickPressOnACellMovesNothing() {
-        Editor e;
+        GestureEditor e;
         NudgeCell* up = e.windows->gestures().nudge(1);
         QTest::mouseClick(up, Qt::LeftButton, {}, QPoint(8, 8));
         QVERIFY(!e.timer1()->isActive());
@@ -224,7 +224,7 @@ class CanvasGesturesTest : public QObject {
     }
 
     void theCellPressedGetsTheReleaseWhereverThePointerIs() {
-        Editor e;
+        GestureEditor e;
         PanelWindow& panel = e.windows->panel();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         NudgeCell* left = e.windows->gestures().nudge(3);
@@ -242,7 +242,7 @@ class CanvasGesturesTest : public QObject {
     }
 
     void theCentreCellAsksAndLeavesNoTimer() {
-        Editor e;
+        GestureEditor e;
         e.f.layer.answers = {false, true, false};
         QTest::mousePress(e.windows->gestures().nudge(4), Qt::LeftButton, {}, QPoint(8, 8));
         QVERIFY(!e.timer1()->isActive());
@@ -257,7 +257,7 @@ class CanvasGesturesTest : public QObject {
     }
 
     void theNudgePadIsDrawnInTheButtonsFrame() {
-        Editor e;
+        GestureEditor e;
         PanelWindow& panel = e.windows->panel();
         // Cell places in pixels inside the frame, and the frame's place.
         const QRect cells[] = {{8, 16, 17, 17}, {25, 16, 16, 17}, {41, 16, 16, 17},

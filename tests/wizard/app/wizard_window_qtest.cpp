@@ -1,5 +1,6 @@
 #include "platform/system/clock.h"
 #include "platform/widgets/classic_style.h"
+#include "tests/support/empty_file.h"
 #include "tests/support/fake_opener.h"
 #include "tests/support/scripted_window_layer.h"
 #include "tests/support/window_test_main.h"
@@ -27,11 +28,6 @@ namespace orv {
 namespace {
 
 using testing::ScriptedWindowLayer;
-
-void touch(const QString& path) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
 
 } // namespace
 
@@ -189,6 +185,10 @@ void WizardWindowTest::controlsStandAtTheirPlaces_data() {
                             << "StageF(8)" << QRect(8, 104, 249, 17);
     QTest::newRow("Label1(18)") << "Label1(18)"
                                 << "StageF(11)" << QRect(8, 24, 257, 73);
+    QTest::newRow("Label1(17)") << "Label1(17)"
+                                << "StageF(11)" << QRect(8, 104, 257, 17);
+    QTest::newRow("Label1(11)") << "Label1(11)"
+                                << "StageF(7)" << QRect(8, 24, 257, 41);
     QTest::newRow("Text7") << "Text7"
                            << "StageF(11)" << QRect(8, 120, 257, 161);
     QTest::newRow("colour frame") << "colourFrame"
@@ -632,24 +632,30 @@ void WizardWindowTest::eachComponentButtonSetsItsOwnColour_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("pure");
     QTest::newRow("red") << 0
                          << "Please enter the Red color value (a integer value between 0 and 255)."
-                         << QColor(200, 0, 0);
+                         << QColor(200, 0, 0) << QColor(255, 0, 0);
     QTest::newRow("green")
         << 1 << "Please enter the Green color value (a integer value between 0 and 255)."
-        << QColor(0, 200, 0);
+        << QColor(0, 200, 0) << QColor(0, 255, 0);
     QTest::newRow("blue") << 2
                           << "Please enter the Blue color value (a integer value between 0 and "
                              "255)."
-                          << QColor(0, 0, 200);
+                          << QColor(0, 0, 200) << QColor(0, 0, 255);
 }
 
 void WizardWindowTest::eachComponentButtonSetsItsOwnColour() {
     QFETCH(int, index);
     QFETCH(QString, question);
     QFETCH(QColor, colour);
+    QFETCH(QColor, pure);
     WizardWindow& window = open();
     TextFormatPage& stage = window.textFormatPage();
+    // The square before the component's slider shows it at full strength.
+    const QWidget* square = child(QString("component(%1)").arg(index));
+    QVERIFY(square != nullptr);
+    QCOMPARE(square->palette().color(QPalette::Window), pure);
     m_layer->inputs = {"200"};
     stage.componentButton(index)->click();
     QCOMPARE(m_layer->shown.size(), std::size_t{1});

@@ -1,3 +1,4 @@
+#include "tests/support/empty_file.h"
 #include "tests/support/scripted_window_layer.h"
 #include "wizard/files/file_location_dialog.h"
 #include "wizard/rules/command_stage_model.h"
@@ -21,11 +22,6 @@ namespace orv {
 namespace {
 
 using testing::ScriptedWindowLayer;
-
-void touch(const QString& path) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
 
 QStringList texts(const QListWidget* list) {
     QStringList shown;

@@ -1,4 +1,5 @@
 #include "platform/system/clock.h"
+#include "tests/support/empty_file.h"
 #include "tests/support/scripted_window_layer.h"
 #include "wizard/app/wizard_window.h"
 #include "wizard/files/file_location_dialog.h"
@@ -25,11 +26,6 @@ namespace orv {
 namespace {
 
 using testing::ScriptedWindowLayer;
-
-void touch(const QString& path) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
 
 const ScriptedWindowLayer::Shown kCreated{
     ScriptedWindowLayer::Kind::message,
