@@ -72,8 +72,10 @@ section "every test under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Window tests and the soaks included. Any report ends its test with a
 # failure; leaks are checked in our code, and tests/sanitizers/leaks.supp names
 # the few that system libraries keep for the life of the process.
+# Line tables are all the sanitizers' reports need (a file and line for each
+# frame); full debugging information would cost an eighth of the build.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_CORE_ONLY=OFF -DORV_SANITIZE=ON \
-  "${cache[@]}"
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 "${cache[@]}"
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
   LSAN_OPTIONS=suppressions="$root/tests/sanitizers/leaks.supp":print_suppressions=0 \
