@@ -80,9 +80,18 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp </dev/null >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
-poll 20 test -s "$work/display" || stop "the X server did not start"
+# The server writes its display's number, then a line's end, once it takes
+# connections.
+display_known() {
+  [ "$(tail -c1 "$work/display" 2>/dev/null | od -An -c | tr -d ' ')" = '\n' ]
+}
+poll 20 display_known || stop "the X server did not start"
 DISPLAY=":$(head -n1 "$work/display")"
 export DISPLAY
+x_server_answers() {
+  xwininfo -root >/dev/null 2>&1
+}
+poll 20 x_server_answers || stop "the X server on $DISPLAY does not answer"
 
 # Nothing of the user's own: a home, settings and state of the case's own.
 export HOME="$work/home"
@@ -258,6 +267,28 @@ change_caption() {
   wait_window "Orvanta Demox" >/dev/null || stop "the typed letter did not reach the caption"
 }
 
+# The frame's close of window $1 (titled $2, of program $3) asks the question
+# titled $4: the program goes on asking, and No keeps it and the window. Asked
+# again, Yes is given. $5 and $6 say how the window is closed each time
+# (close_window).
+close_asks_then_ends() {
+  local window=$1 window_title=$2 program=$3 question=$4 box
+  close_window "$window" "$5"
+  box=$(wait_window "$question") || stop "no question after the frame's close"
+  running || fail "$program ended while asking"
+  expect_box "$box" "$program" "$window"
+  shot question
+  # No keeps everything as it was.
+  xdotool windowactivate --sync "$box" key Escape >/dev/null 2>&1
+  poll 20 window_gone "$box" || stop "the question stayed after No"
+  sleep 0.3
+  running || stop "$program ended after No"
+  [ -n "$(windows_titled "$window_title")" ] || fail "the window is gone after No"
+  close_window "$window" "$6"
+  box=$(wait_window "$question") || stop "no question at the second close"
+  xdotool windowactivate --sync "$box" key Return >/dev/null 2>&1
+}
+
 case $case_name in
 editor_close_asks_by_message | editor_close_asks_by_key)
   how=${case_name##*_by_}
@@ -265,21 +296,7 @@ editor_close_asks_by_message | editor_close_asks_by_key)
   before=$(contents "$work/set")
   start_editor
   change_caption
-  close_window "$panel" "$how"
-  box=$(wait_window "$scrap_title") || stop "no question after the frame's close"
-  running || fail "the editor ended while asking"
-  expect_box "$box" Orvedit "$panel"
-  shot question
-  # No keeps everything as it was.
-  xdotool windowactivate --sync "$box" key Escape >/dev/null 2>&1
-  poll 20 window_gone "$box" || stop "the question stayed after No"
-  sleep 0.3
-  running || stop "the editor ended after No"
-  [ -n "$(windows_titled "$panel_title")" ] || fail "the panel is gone after No"
-  # Asked again, Yes ends the editor and writes nothing.
-  close_window "$panel" "$how"
-  box=$(wait_window "$scrap_title") || stop "no question at the second close"
-  xdotool windowactivate --sync "$box" key Return >/dev/null 2>&1
+  close_asks_then_ends "$panel" "$panel_title" Orvedit "$scrap_title" "$how" "$how"
   expect_exit 0
   [ "$(contents "$work/set")" = "$before" ] || fail "the set changed"
   ;;
@@ -304,18 +321,8 @@ wizard_close_asks | wizard_close_unchanged)
     xdotool mousemove --window "$wizard" 120 90 click 1
     xdotool type --delay 50 "Demo"
     shot typed
-    close_window "$wizard" message
-    box=$(wait_window "$wizard_title") || stop "no question after the frame's close"
-    running || fail "the wizard ended while asking"
-    expect_box "$box" Orvsetup "$wizard"
-    shot question
-    xdotool windowactivate --sync "$box" key Escape >/dev/null 2>&1
-    poll 20 window_gone "$box" || stop "the question stayed after No"
-    sleep 0.3
-    running || stop "the wizard ended after No"
-    close_window "$wizard" key
-    box=$(wait_window "$wizard_title") || stop "no question at the second close"
-    xdotool windowactivate --sync "$box" key Return >/dev/null 2>&1
+    close_asks_then_ends "$wizard" "Setup Wizard - Step 1 of 13" Orvsetup "$wizard_title" \
+      message key
   else
     close_window "$wizard" message
   fi
