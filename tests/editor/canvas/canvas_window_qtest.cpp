@@ -426,6 +426,8 @@ class CanvasWindowTest : public QObject {
         QCOMPARE(shot.pixelColor(30, 30), background); // inside the frame
         QCOMPARE(shot.pixelColor(50, 20), inverted);   // frame, top edge
         QCOMPARE(shot.pixelColor(99, 40), inverted);   // frame, right edge
+        QCOMPARE(shot.pixelColor(99, 21), inverted);   // its first pixel below the top edge
+        QCOMPARE(shot.pixelColor(99, 59), inverted);   // the corner: inverted once only
         QCOMPARE(shot.pixelColor(50, 59), inverted);   // frame, bottom edge
         QCOMPARE(shot.pixelColor(50, 40), background);
     }

@@ -278,8 +278,13 @@ class CanvasGesturesTest : public QObject {
             QCOMPARE(at(x, 40), QColor(Qt::black));
         for (const int y : {16, 32, 48, 64})
             QCOMPARE(at(12, y), QColor(Qt::black));
-        // The cells' faces are orange at their corners.
-        for (const QPoint p : {QPoint(9, 17), QPoint(23, 31), QPoint(25, 33), QPoint(55, 63)})
+        // The cells' faces are orange at their corners: each face's top left
+        // meets the grid's lines, and so do the first and the last face's
+        // bottom right.
+        for (const int y : {17, 33, 49})
+            for (const int x : {9, 25, 41})
+                QCOMPARE(at(x, y), orange);
+        for (const QPoint p : {QPoint(23, 31), QPoint(55, 63)})
             QCOMPARE(at(p.x(), p.y()), orange);
         // The centre cell: its dot, and orange between the dot and the ring.
         QCOMPARE(at(32, 40), QColor(Qt::black));
