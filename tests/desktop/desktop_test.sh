@@ -77,7 +77,9 @@ poll() {
 # for the window tests is not theirs.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp </dev/null >"$work/xvfb.log" 2>&1 &
+# -noreset: the server would otherwise start afresh as its last client leaves
+# (the check below that it answers), refusing whoever connects meanwhile.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset </dev/null >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 # The server writes its display's number, then a line's end, once it takes
