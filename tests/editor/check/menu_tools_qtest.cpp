@@ -250,8 +250,10 @@ class MenuToolsTest : public QObject {
         QCOMPARE(e.model->interaction().selectedSlot(), 0);
         // A button the author has taken away since the save is not selected.
         e.model->panel().setButtonCount(2);
-        e.windows->tools().selectButton(3);
-        QCOMPARE(e.model->interaction().selectedSlot(), 0);
+        for (const int gone : {2, 3}) {
+            e.windows->tools().selectButton(gone);
+            QCOMPARE(e.model->interaction().selectedSlot(), 0);
+        }
         e.windows->tools().selectButton(1);
         QCOMPARE(e.model->interaction().selectedSlot(), 1);
     }
