@@ -20,9 +20,9 @@ cp fuzz/corpus/menu_reader/* "$work/fuzz_menu_reader/"
 build-fuzz/fuzz/write_bitmap_kinds "$work/fuzz_bitmap_verdict"
 cp fuzz/corpus/autorun/* "$work/fuzz_autorun_file/"
 
-# The targets run side by side, one for each core, and share the given number
-# of seconds of the machine's time: each runs for that many seconds divided by
-# the number running at once (at least a second).
+# The targets run all at once and share the given number of seconds of the
+# machine's cores: each runs for that many seconds divided by the number of
+# cores, or of targets where they are fewer (at least a second).
 cores=$(nproc)
 at_once=$((cores < ${#targets[@]} ? cores : ${#targets[@]}))
 time=$((seconds / at_once))
