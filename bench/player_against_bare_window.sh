@@ -19,12 +19,19 @@ work=$(mktemp -d)
 session="$work/session"
 trap 'bash "$root/tests/player/wine_session.sh" stop "$session"; rm -rf "$work"' EXIT
 
-bash "$root/tests/player/wine_session.sh" start "$session" "$root" >/dev/null
+# The build's 64-bit player where this machine runs no 32-bit programs.
+player_dir="$build/player"
+bits=32
+if [ -d "$build/player64/build" ]; then
+  player_dir="$build/player64"
+  bits=64
+fi
+bash "$root/tests/player/wine_session.sh" start "$session" "$root" "$bits" >/dev/null
 # shellcheck disable=SC1091
 . "$session/env"
 set_dir="$work/set"
 bash "$root/scripts/demo_set.sh" "$set_dir" >/dev/null
-cp "$build/player/build/Orvamenu.exe" "$build/player/build/bare_window.exe" "$set_dir/"
+cp "$player_dir/build/Orvamenu.exe" "$player_dir/build/bare_window.exe" "$set_dir/"
 
 windows() { printf 'Z:%s' "$1" | tr / '\\'; }
 player=(wine "$(windows "$set_dir/Orvamenu.exe")")

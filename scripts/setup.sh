@@ -22,14 +22,22 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   DEBIAN_FRONTEND=noninteractive apt-get update -qq
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
+# Installs those of its arguments that are not installed yet.
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq "${missing[@]}"
+}
+
+install_missing "${packages[@]}"
+# Where the kernel runs no 32-bit programs, Wine starts only 64-bit ones: the
+# player's tests then run a 64-bit build of it under Wine's 64-bit loader.
+if ! bash "$(dirname "$0")/wine_runs_32bit.sh"; then
+  install_missing wine64 g++-mingw-w64-x86-64-win32
 fi

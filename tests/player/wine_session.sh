@@ -4,7 +4,7 @@
 # with its server kept running until the session stops. It also lays out the
 # menu sets the tests start the player on.
 #
-#   wine_session.sh start SESSION_DIR SOURCE_DIR
+#   wine_session.sh start SESSION_DIR SOURCE_DIR [BITS]
 #   wine_session.sh stop SESSION_DIR
 set -euo pipefail
 
@@ -23,6 +23,10 @@ if [ "$action" = stop ]; then
 fi
 
 source_dir=$3
+# 64 where the tests run the player's 64-bit build: the machine runs no
+# 32-bit programs, so wine, and wineboot through it, must take Wine's 64-bit
+# loader, which Debian's wine starts only when its 32-bit one is missing.
+bits=${4:-32}
 mkdir -p "$session"
 
 # The sets: the demo set, the fixtures beside this script, and the two that
@@ -36,7 +40,7 @@ cp "$session/sets/demo/demo_main.bmp" "$session/sets/real/"
 
 # An X server on the first free display; it tells its number on fd 3.
 exec 3>"$session/display"
-setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp </dev/null >"$session/xvfb.log" 2>&1 &
+setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset </dev/null >"$session/xvfb.log" 2>&1 &
 echo $! >"$session/xvfb.pid"
 exec 3>&-
 for _ in $(seq 50); do
@@ -49,9 +53,22 @@ export WINEPREFIX="$session/prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 ENV
+if [ "$bits" = 64 ]; then
+  mkdir -p "$session/bin"
+  for name in wine wine-stable; do
+    printf '#!/bin/sh\nexport WINELOADER=/usr/lib/wine/wine64\nexec /usr/lib/wine/wine64 "$@"\n' \
+      >"$session/bin/$name"
+    chmod +x "$session/bin/$name"
+  done
+  echo "export PATH=\"$session/bin:\$PATH\"" >>"$session/env"
+fi
 # shellcheck disable=SC1091
 . "$session/env"
 # A prefix left by an earlier run is booted already.
-[ -f "$WINEPREFIX/system.reg" ] || wineboot -i </dev/null >"$session/wineboot.log" 2>&1
+if [ ! -f "$WINEPREFIX/system.reg" ] && ! wineboot -i </dev/null >"$session/wineboot.log" 2>&1; then
+  echo "wineboot failed:" >&2
+  cat "$session/wineboot.log" >&2
+  exit 1
+fi
 # The server stays up between the tests, so that each start is quick.
 setsid wineserver -p </dev/null >/dev/null 2>&1 || true
