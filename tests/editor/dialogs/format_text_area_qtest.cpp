@@ -281,6 +281,19 @@ class FormatTextAreaTest : public QObject {
         // 337 x 306 pixels and the offscreen platform's 2-pixel frame.
         QCOMPARE(d.window->frameGeometry(), QRect(1024 - 341 - 5, (768 - 310) / 2, 341, 310));
     }
+
+    // With ORV_SCREENSHOT_DIR set, saves the window with a "..." button
+    // focused, to be read to the end of every text.
+    void screenshot() {
+        const QString target = qEnvironmentVariable("ORV_SCREENSHOT_DIR");
+        if (target.isEmpty())
+            QSKIP("ORV_SCREENSHOT_DIR is not set");
+        Dialog d;
+        d.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.window.get()));
+        d.window->findChild<QPushButton*>("Command3(1)")->setFocus();
+        QVERIFY(d.window->grab().save(target + "/format_text_area.png"));
+    }
 };
 
 ORV_WINDOW_TEST(FormatTextAreaTest)
