@@ -18,7 +18,11 @@ cp -R -n "$root/examples/Docs" "$target/"
 
 generator="$root/build/draw_background"
 if [ ! -x "$generator" ] || [ "$root/examples/draw_background.cpp" -nt "$generator" ]; then
-  c++ -std=c++20 -O2 -Wall -Wextra -Wpedantic "$root/examples/draw_background.cpp" -o "$generator"
+  # Built under a name of its own and renamed, since test cases may lay out
+  # sets side by side: a half-written generator is never started.
+  c++ -std=c++20 -O2 -Wall -Wextra -Wpedantic "$root/examples/draw_background.cpp" \
+    -o "$generator.$$"
+  mv -f "$generator.$$" "$generator"
 fi
 [ -e "$target/demo_main.bmp" ] || "$generator" "$target/demo_main.bmp" main
 [ -e "$target/demo_more.bmp" ] || "$generator" "$target/demo_more.bmp" more
