@@ -99,8 +99,8 @@ void checkSubMenu(const MenuContext& context, const std::string& label, const st
     if (!problem.empty())
         findings.error(line, sub + " " + problem);
     else if (onDisk != command)
-        findings.warning(line,
-                         sub + " is found only as " + quoted(onDisk) + ", in another letter case");
+        findings.warning(line, sub + " is found only as " + check::quoted(onDisk) +
+                                   ", in another letter case");
 }
 
 } // namespace

@@ -74,8 +74,11 @@ section "every test under AddressSanitizer and UndefinedBehaviorSanitizer"
 # the few that system libraries keep for the life of the process.
 # Line tables are all the sanitizers' reports need (a file and line for each
 # frame); full debugging information would cost an eighth of the build.
+# The libraries are built as unity sources here too, eight files to a
+# translation unit, which takes two thirds off their compile; the Release
+# build above still compiles each of their files alone.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORV_CORE_ONLY=OFF -DORV_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG=-g1 "${cache[@]}"
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_UNITY_BUILD=ON "${cache[@]}"
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1 \
   LSAN_OPTIONS=suppressions="$root/tests/sanitizers/leaks.supp":print_suppressions=0 \
