@@ -47,7 +47,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DORV_BENCH=ON "${cache[
 plain_start=$SECONDS
 cmake --build build -j "$jobs" --target Orvedit Orvsetup Orvcheck Orvdisc
 plain_seconds=$((SECONDS - plain_start))
-cmake --build build -j "$jobs" --target packaging_files benchmarks orvplayer player_report_check
+cmake --build build -j "$jobs" --target packaging_files benchmarks orvplayer orvplayer_tested player_report_check
 ctest --test-dir build --output-on-failure -L package | tee -a "$summary"
 # The player's tests mostly wait for Wine and its windows; they run beside the
 # compiler's checks of the next section, and their report follows it.
