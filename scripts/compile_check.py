@@ -3,13 +3,18 @@
 CMake build, with exactly the flags that build compiles them with, but stops
 before any code is made (-fsyntax-only).
 
-    python3 scripts/compile_check.py BUILD_DIR tests
+    python3 scripts/compile_check.py [--each] BUILD_DIR tests
 
 A fault that only one configuration shows (a declaration that must come before
 a use once NDEBUG is set, say) fails here as it would fail that build, in a
 fraction of the time an optimised compile takes. The generated files the
 sources include (Qt's meta-object files, precompiled headers) are built first.
 Exits 1 if any source fails, printing what the compiler said.
+
+The sources are checked as the build compiles them: a unity source of CMake's
+(several files built as one) as one. With --each, every file of a unity
+source is checked on its own as well, so that each stays complete without the
+files built beside it (slower: the headers are read once per file).
 """
 
 import concurrent.futures
@@ -34,12 +39,20 @@ def unity_parts(source):
 
 
 def main():
-    if len(sys.argv) < 3:
+    options = sys.argv[1:]
+    each = "--each" in options
+    if each:
+        options.remove("--each")
+    if len(options) < 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    build = os.path.abspath(sys.argv[1])
+    build = os.path.abspath(options[0])
     root = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
-    folders = [os.path.join(root, f.rstrip("/")) + "/" for f in sys.argv[2:]]
+    folders = [os.path.join(root, f.rstrip("/")) + "/" for f in options[1:]]
+
+    def in_folders(path):
+        return any(path.startswith(folder) for folder in folders)
+
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
         entries = json.load(f)
 
@@ -47,7 +60,7 @@ def main():
     prerequisites = set()
     for entry in entries:
         source = os.path.abspath(os.path.join(entry["directory"], entry["file"]))
-        if not any(source.startswith(folder) for folder in folders + [build + "/"]):
+        if not in_folders(source) and not source.startswith(build + "/"):
             continue
         arguments = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
         checked, skip = [], False
@@ -68,20 +81,30 @@ def main():
         # A compiler launcher (a cache) has nothing to keep from a check.
         while checked and os.path.basename(checked[0]) in ("ccache", "sccache"):
             checked.pop(0)
-        # A unity source (several files built as one) is checked file by file,
-        # so that each stays complete on its own.
-        for part in unity_parts(source) or [source]:
-            if any(part.startswith(folder) for folder in folders):
-                commands.append((part, entry["directory"],
-                                 [part if argument == entry["file"] else argument for argument in checked] +
-                                 ["-fsyntax-only"]))
+        # A unity source (several files built as one) is checked as the build
+        # compiles it, or with --each file by file.
+        parts = unity_parts(source)
+        if parts is None:
+            checked_sources = [source] if in_folders(source) else []
+        elif each:
+            checked_sources = [part for part in parts if in_folders(part)]
+        else:
+            checked_sources = [source] if any(in_folders(part) for part in parts) else []
+        for part in checked_sources:
+            commands.append((part, entry["directory"],
+                             [part if argument == entry["file"] else argument for argument in checked] +
+                             ["-fsyntax-only"]))
 
     if not commands:
-        print("compile_check: no source of %s in %s" % (" ".join(sys.argv[2:]), build), file=sys.stderr)
+        print("compile_check: no source of %s in %s" % (" ".join(options[1:]), build), file=sys.stderr)
         return 2
     if prerequisites:
-        subprocess.run(["cmake", "--build", build, "--target", *sorted(prerequisites)], check=True,
-                       stdout=subprocess.DEVNULL)
+        result = subprocess.run(["cmake", "--build", build, "--target", *sorted(prerequisites)],
+                                capture_output=True, text=True)
+        if result.returncode != 0:
+            print("FAILED: building what the sources include\n%s%s" % (result.stdout, result.stderr),
+                  file=sys.stderr)
+            return 1
 
     def check(command):
         source, directory, arguments = command
