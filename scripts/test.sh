@@ -60,7 +60,8 @@ section "the tests in Release, through the compiler's checks"
 # Some faults stop only the optimised build README gives (a declaration
 # that must come before its use once NDEBUG is set). The tests run under the
 # sanitizers below; here every test source goes through the compiler with the
-# Release build's own flags, up to where it would start making code.
+# Release build's own flags, as that build compiles it (eight test files to a
+# unity source), up to where it would start making code.
 python3 scripts/compile_check.py build tests
 echo "-- the player's tests under Wine"
 player_status=0
