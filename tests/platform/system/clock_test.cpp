@@ -129,6 +129,15 @@ class ClockTest : public QObject {
         QCOMPARE(&programClock(), &real);
     }
 
+    // The real clock cannot be moved by hand: this waits 20 real
+    // milliseconds, and its wait must not end before them.
+    void theRealClocksWaitEndsNoEarlierThanItsDueTime() {
+        RealClock clock;
+        const qint64 due = clock.now() + 20;
+        clock.waitUntil(due);
+        QVERIFY(clock.now() >= due);
+    }
+
     void aTimerThatOutlivesItsClockStopsAndRunsAgainOnTheRealOne() {
         ClockTimer timer;
         timer.setSingleShot(true);

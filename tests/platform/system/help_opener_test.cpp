@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -163,8 +164,37 @@ class HelpOpenerTest : public QObject {
         QVERIFY(opener.log().isEmpty());
         auto* box = owner.findChild<QPlainTextEdit*>("HelpTextBox");
         QCOMPARE(box != nullptr, !shown.isEmpty());
-        if (box)
+        if (box) {
             QCOMPARE(box->toPlainText(), shown);
+            // The text fills its window to the edges.
+            box->window()->layout()->activate();
+            QCOMPARE(box->geometry(), box->window()->rect());
+        }
+    }
+
+    // When the desktop could not show the file, the author is told to look
+    // at the program that opens files of its extension.
+    void aFailedOpenerNamesTheKindOfFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("extension") << "Orva-g.hlp"
+                                   << ".hlp";
+        QTest::newRow("two dots") << "orva.help.pdf"
+                                  << ".pdf";
+        QTest::newRow("none") << "HELPFILE"
+                              << "such";
+    }
+    void aFailedOpenerNamesTheKindOfFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        const std::optional<std::string> message =
+            orv::helpOpeningMessage(HelpOpening::openerFailed, name.toStdString(), "missing");
+        QVERIFY(message.has_value());
+        QCOMPARE(QString::fromStdString(*message),
+                 "Unable to open the Help File " + name +
+                     ", the desktop found no program to show it, or the program failed.\r"
+                     "Please check which program opens " +
+                     kind + " files and try again.");
     }
 
     void nothingIsToldOnceTheOwnerIsGone() {
