@@ -13,7 +13,7 @@ Exits 1 if any source fails, printing what the compiler said.
 
 The sources are checked as the build compiles them: a unity source of CMake's
 (several files built as one) as one. With --each, every file of a unity
-source is checked on its own as well, so that each stays complete without the
+source is checked on its own instead, so that each stays complete without the
 files built beside it (slower: the headers are read once per file).
 """
 
